@@ -1,0 +1,52 @@
+#include "app/control.h"
+
+#include "app/window.h"
+
+namespace skid {
+
+const char* kindName(Kind k) {
+  static const char* const names[] = {"image",     "label", "panel",     "button",    "check box", "radio button",
+                                      "text field", "memo",  "track bar", "scroll bar", "menu item", "timer"};
+  return names[int(k)];
+}
+
+Control::Control(Window& window, Kind kind, std::string name) : window_(window), kind_(kind), name_(std::move(name)) {}
+
+void Control::setParent(Control* parent) {
+  parent_ = parent;
+  if (parent) parent->children_.push_back(this);
+}
+
+bool Control::windowed() const {
+  switch (kind_) {
+    case Kind::Image:
+    case Kind::Label:
+    case Kind::MenuItem:
+    case Kind::Timer:
+      return false;
+    default:
+      return true;
+  }
+}
+
+bool Control::showing() const {
+  for (const Control* c = this; c; c = c->parent_)
+    if (!c->visible_) return false;
+  return true;
+}
+
+int32_t Control::clientLeft() const {
+  int32_t x = 0;
+  for (const Control* c = this; c; c = c->parent_) x += c->left_;
+  return x;
+}
+
+int32_t Control::clientTop() const {
+  int32_t y = 0;
+  for (const Control* c = this; c; c = c->parent_) y += c->top_;
+  return y;
+}
+
+void Control::touch() { window_.touch(); }
+
+}  // namespace skid

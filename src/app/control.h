@@ -1,0 +1,94 @@
+// The common part of every named control: name, parent, bounds, visibility, enabled state.
+// Setters follow one rule: writing the value a property already holds does nothing.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/handler.h"
+#include "app/types.h"
+
+namespace skid {
+
+class Window;
+
+enum class Kind : uint8_t {
+  Image, Label, Panel, Button, CheckBox, RadioButton, Edit, Memo, TrackBar, ScrollBar, MenuItem, Timer,
+};
+
+const char* kindName(Kind k);
+
+class Control {
+ public:
+  Control(Window& window, Kind kind, std::string name);
+  virtual ~Control() = default;
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  Kind kind() const { return kind_; }
+  const std::string& name() const { return name_; }
+  Window& window() const { return window_; }
+
+  // Parent and children; a null parent means the window's client area.
+  Control* parent() const { return parent_; }
+  const std::vector<Control*>& children() const { return children_; }
+  void setParent(Control* parent);
+
+  // Controls that own a window of their own are drawn above sprites and labels of the same parent.
+  bool windowed() const;
+  bool visual() const { return kind_ != Kind::MenuItem && kind_ != Kind::Timer; }
+
+  int32_t left() const { return left_; }
+  int32_t top() const { return top_; }
+  int32_t width() const { return width_; }
+  int32_t height() const { return height_; }
+  void setLeft(int32_t v) { if (v != left_) { left_ = v; touch(); } }
+  void setTop(int32_t v) { if (v != top_) { top_ = v; touch(); } }
+  void setWidth(int32_t v) { if (v != width_) { width_ = v; touch(); } }
+  void setHeight(int32_t v) { if (v != height_) { height_ = v; touch(); } }
+  void setBounds(int32_t l, int32_t t, int32_t w, int32_t h) { setLeft(l); setTop(t); setWidth(w); setHeight(h); }
+
+  bool visible() const { return visible_; }
+  void setVisible(bool v) { if (v != visible_) { visible_ = v; touch(); } }
+  bool enabled() const { return enabled_; }
+  virtual void setEnabled(bool v) { if (v != enabled_) { enabled_ = v; touch(); } }
+
+  // Caption for labels, panels, buttons, boxes and menu items; Text for text fields.
+  const std::string& text() const { return text_; }
+  void setText(std::string v) { if (v != text_) { text_ = std::move(v); touch(); } }
+
+  Color color() const { return color_; }
+  void setColor(Color v) { if (v != color_) { color_ = v; touch(); } }
+
+  const TextStyle& style() const { return style_; }
+  void setStyle(const TextStyle& s) { style_ = s; touch(); }
+
+  // OnClick, for the kinds that have one.
+  const Handler& onClick() const { return onClick_; }
+  void setOnClick(Handler h) { onClick_ = h; }
+
+  // Visible here and in every parent up to the window.
+  bool showing() const;
+  // Top-left corner in the window's client coordinates.
+  int32_t clientLeft() const;
+  int32_t clientTop() const;
+
+ protected:
+  void touch();
+
+ private:
+  Window& window_;
+  Kind kind_;
+  std::string name_;
+  Control* parent_ = nullptr;
+  std::vector<Control*> children_;
+  int32_t left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  bool visible_ = true;
+  bool enabled_ = true;
+  std::string text_;
+  Color color_ = colors::BtnFace;
+  TextStyle style_;
+  Handler onClick_;
+};
+
+}  // namespace skid

@@ -1,0 +1,111 @@
+// A top-level window: its stored properties, its controls in form order, its menu and focus.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "app/control.h"
+#include "app/types.h"
+
+namespace skid {
+
+class Window;
+class MenuItem;
+
+// Whatever shows the window (the real desktop or the script runner's stand-in) hears of
+// changes to the window's own properties through this.
+class WindowHost {
+ public:
+  virtual ~WindowHost() = default;
+  virtual void windowChanged(Window& w) = 0;
+};
+
+class Window {
+ public:
+  explicit Window(std::string name) : name_(std::move(name)) {}
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  const std::string& name() const { return name_; }
+
+  // Controls, created in form order and owned for the whole run.
+  template <class T>
+  T& add(std::unique_ptr<T> control, Control* parent) {
+    T& ref = *control;
+    control->setParent(parent);
+    if (!parent) top_.push_back(control.get());
+    byName_.emplace(control->name(), control.get());
+    all_.push_back(std::move(control));
+    return ref;
+  }
+  Control* find(std::string_view name) const;
+  template <class T>
+  T* findAs(std::string_view name) const { return dynamic_cast<T*>(find(name)); }
+  const std::vector<std::unique_ptr<Control>>& all() const { return all_; }
+  const std::vector<Control*>& topLevel() const { return top_; }  // the client area's children
+
+  MenuItem* menu() const { return menu_; }  // the root of the main menu, or null
+  void setMenu(MenuItem* root) { menu_ = root; }
+
+  Control* focus() const { return focus_; }
+  void setFocus(Control* c) { if (c != focus_) { focus_ = c; touch(); } }
+
+  // Stored window properties.
+  std::string caption;
+  int32_t left = 0, top = 0;
+  BorderStyle borderStyle() const { return borderStyle_; }
+  WindowState windowState() const { return windowState_; }
+  FormStyle formStyle() const { return formStyle_; }
+  Position position() const { return position_; }
+  bool autoScroll() const { return autoScroll_; }
+  Color color() const { return color_; }
+  bool visible() const { return visible_; }
+  int32_t clientWidth() const { return clientWidth_; }
+  int32_t clientHeight() const { return clientHeight_; }
+
+  void setBorderStyle(BorderStyle v) { if (v != borderStyle_) { borderStyle_ = v; changed(); } }
+  void setWindowState(WindowState v) { if (v != windowState_) { windowState_ = v; changed(); } }
+  void setFormStyle(FormStyle v) { if (v != formStyle_) { formStyle_ = v; changed(); } }
+  void setPosition(Position v) { if (v != position_) { position_ = v; changed(); } }
+  void setAutoScroll(bool v) { if (v != autoScroll_) { autoScroll_ = v; changed(); } }
+  void setColor(Color v) { if (v != color_) { color_ = v; changed(); } }
+  void setVisible(bool v) { if (v != visible_) { visible_ = v; changed(); } }
+  // Set by the host, which knows the real client area.
+  void setClientSize(int32_t w, int32_t h) { if (w != clientWidth_ || h != clientHeight_) { clientWidth_ = w; clientHeight_ = h; touch(); } }
+
+  void setHost(WindowHost* host) { host_ = host; }
+
+  // Bumped on every change that shows on screen, so a painter knows when to repaint.
+  uint64_t version() const { return version_; }
+  void touch() { ++version_; }
+
+  // The window's icon (32 x 32, one of the built-in window icons).
+  int iconId = 0;
+  // The hourglass cursor of the scaling window.
+  bool busyCursor = false;
+
+ private:
+  void changed() { touch(); if (host_) host_->windowChanged(*this); }
+
+  std::string name_;
+  std::vector<std::unique_ptr<Control>> all_;
+  std::vector<Control*> top_;
+  std::unordered_map<std::string, Control*> byName_;
+  MenuItem* menu_ = nullptr;
+  Control* focus_ = nullptr;
+  BorderStyle borderStyle_ = BorderStyle::Sizeable;
+  WindowState windowState_ = WindowState::Normal;
+  FormStyle formStyle_ = FormStyle::Normal;
+  Position position_ = Position::Designed;
+  bool autoScroll_ = true;
+  Color color_ = colors::BtnFace;
+  bool visible_ = true;
+  int32_t clientWidth_ = 0, clientHeight_ = 0;
+  WindowHost* host_ = nullptr;
+  uint64_t version_ = 0;
+};
+
+}  // namespace skid

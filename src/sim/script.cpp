@@ -1,0 +1,338 @@
+#include "sim/script.h"
+
+#include <cctype>
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+#include "app/controls.h"
+#include "app/counters.h"
+#include "app/input.h"
+#include "app/keys.h"
+#include "frontend/painter.h"
+#include "frontend/png_file.h"
+#include "sim/properties.h"
+
+namespace skid::sim {
+
+namespace {
+
+struct ScriptError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+struct ExpectFailed : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Splits a line into words; a "quoted string" is one word, kept with its quotes.
+std::vector<std::string> tokenize(const std::string& line) {
+  std::vector<std::string> words;
+  size_t i = 0;
+  while (i < line.size()) {
+    if (std::isspace(static_cast<unsigned char>(line[i]))) { ++i; continue; }
+    if (line[i] == '#') break;
+    std::string w;
+    if (line[i] == '"') {
+      w += line[i++];
+      bool closed = false;
+      while (i < line.size()) {
+        if (line[i] == '\\' && i + 1 < line.size()) { w += line[i]; w += line[i + 1]; i += 2; continue; }
+        w += line[i];
+        if (line[i++] == '"') { closed = true; break; }
+      }
+      if (!closed) throw ScriptError("unterminated string");
+    } else {
+      while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) w += line[i++];
+    }
+    words.push_back(w);
+  }
+  return words;
+}
+
+bool isQuoted(const std::string& w) { return w.size() >= 2 && w.front() == '"' && w.back() == '"'; }
+
+std::string unquote(const std::string& w) {
+  if (!isQuoted(w)) throw ScriptError("expected a \"string\", got " + w);
+  std::string out;
+  for (size_t i = 1; i + 1 < w.size(); ++i) {
+    if (w[i] == '\\' && i + 2 < w.size()) ++i;
+    out += w[i];
+  }
+  return out;
+}
+
+int64_t parseInt(const std::string& w) {
+  size_t used = 0;
+  int64_t v = 0;
+  try { v = std::stoll(w, &used); } catch (...) { used = 0; }
+  if (used != w.size() || w.empty()) throw ScriptError("expected an integer, got " + w);
+  return v;
+}
+
+double parseMs(const std::string& w) {
+  size_t used = 0;
+  double v = -1;
+  try { v = std::stod(w, &used); } catch (...) { used = 0; }
+  if (used != w.size() || !(v >= 0) || !std::isfinite(v)) throw ScriptError("expected milliseconds, got " + w);
+  return v;
+}
+
+struct KeySpec {
+  int32_t code = 0;     // key code plus modifier flags
+  std::string text;     // what the key types when no shortcut takes it
+};
+
+KeySpec parseKey(const std::string& spec) {
+  KeySpec k;
+  std::string rest = spec;
+  for (;;) {
+    size_t plus = rest.find('+');
+    if (plus == std::string::npos || plus + 1 >= rest.size()) break;
+    std::string mod = rest.substr(0, plus);
+    for (char& ch : mod) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    if (mod == "ctrl") k.code |= keys::Ctrl;
+    else if (mod == "shift") k.code |= keys::Shift;
+    else if (mod == "alt") k.code |= keys::Alt;
+    else throw ScriptError("unknown modifier " + mod);
+    rest = rest.substr(plus + 1);
+  }
+  static const std::pair<const char*, int32_t> named[] = {
+      {"Insert", keys::Insert}, {"Delete", keys::Delete}, {"Return", keys::Return}, {"Enter", keys::Return},
+      {"Backspace", keys::Back}, {"Tab", keys::Tab},      {"Escape", keys::Escape}, {"Space", keys::Space},
+      {"Left", keys::Left},     {"Right", keys::Right},   {"Up", keys::Up},         {"Down", keys::Down},
+      {"Home", keys::Home},     {"End", keys::End}};
+  for (const auto& [name, code] : named)
+    if (rest == name) {
+      k.code |= code;
+      if (code == keys::Space && !(k.code & (keys::Ctrl | keys::Alt))) k.text = " ";
+      return k;
+    }
+  if (rest.size() == 1 && std::isalnum(static_cast<unsigned char>(rest[0]))) {
+    char ch = rest[0];
+    k.code |= std::toupper(static_cast<unsigned char>(ch));
+    if (!(k.code & (keys::Ctrl | keys::Alt))) k.text = std::string(1, ch);
+    return k;
+  }
+  throw ScriptError("unknown key " + spec);
+}
+
+class Runner {
+ public:
+  Runner(Session& s, std::ostream& out) : s_(s), out_(out) {}
+
+  void run(const std::vector<std::string>& w) {
+    const std::string& verb = w[0];
+    if (verb == "wait") return argc(w, 2), s_.waitMs(parseMs(w[1]));
+    if (verb == "click") return argc(w, 2), click(w[1]);
+    if (verb == "clickat") return argc(w, 3), clickAt(parseInt(w[1]), parseInt(w[2]));
+    if (verb == "key") return key(w);
+    if (verb == "hold") return argc(w, 3), hold(parseKey(w[1]), parseMs(w[2]));
+    if (verb == "type") return argc(w, 3), type(w[1], unquote(w[2]));
+    if (verb == "slide") return argc(w, 3), slide(w[1], parseInt(w[2]));
+    if (verb == "fire") return argc(w, 2), fire(w[1]);
+    if (verb == "close") return argc(w, 1), playerAction(), s_.app().close();
+    if (verb == "expect") return argc(w, 4), expect(w[1], w[2], w[3]);
+    if (verb == "print") return print(w);
+    if (verb == "screenshot") return screenshot(w);
+    throw ScriptError("unknown command " + verb);
+  }
+
+ private:
+  static void argc(const std::vector<std::string>& w, size_t n) {
+    if (w.size() != n) throw ScriptError(w[0] + " takes " + std::to_string(n - 1) + " argument(s)");
+  }
+
+  void playerAction() {
+    if (!s_.app().running()) throw ScriptError("the program has ended");
+  }
+
+  // NAME or Form3.NAME
+  std::pair<Window*, Control*> control(const std::string& ref) {
+    Window* w = &s_.app().form1Window();
+    std::string name = ref;
+    if (ref.rfind("Form3.", 0) == 0) { w = &s_.app().form3Window(); name = ref.substr(6); }
+    Control* c = w->find(name);
+    if (!c) throw ScriptError("unknown control " + ref);
+    return {w, c};
+  }
+
+  Control& reachable(const std::string& ref) {
+    playerAction();
+    auto [w, c] = control(ref);
+    std::string why = unreachableReason(*w, *c);
+    if (!why.empty()) throw ScriptError("cannot reach " + ref + ": " + why);
+    return *c;
+  }
+
+  void click(const std::string& ref) { clickControl(s_.app(), reachable(ref)); }
+
+  void clickAt(int64_t x, int64_t y) {
+    playerAction();
+    Window& w = s_.app().form1Window();
+    if (x < 0 || y < 0 || x >= w.clientWidth() || y >= w.clientHeight())
+      throw ScriptError("point " + std::to_string(x) + "," + std::to_string(y) + " lies outside the client area");
+    if (Control* hit = hitTest(w, int32_t(x), int32_t(y))) clickControl(s_.app(), *hit);
+  }
+
+  void press(const KeySpec& k) {
+    playerAction();
+    Window& w = s_.app().form1Window();
+    if (!keyDown(s_.app(), w, k.code) && !k.text.empty()) typeText(w, k.text);
+  }
+
+  void key(const std::vector<std::string>& w) {
+    if (w.size() != 2 && w.size() != 3) throw ScriptError("key takes a key and an optional xN");
+    const KeySpec k = parseKey(w[1]);
+    int64_t n = 1;
+    if (w.size() == 3) {
+      if (w[2].size() < 2 || w[2][0] != 'x') throw ScriptError("expected xN, got " + w[2]);
+      n = parseInt(w[2].substr(1));
+    }
+    for (int64_t i = 0; i < n; ++i) press(k);
+  }
+
+  // Key-downs at now, now+33, now+66, ... below now+MS, as the keyboard repeats a held key.
+  void hold(const KeySpec& k, double ms) {
+    const int64_t start = s_.nowUs(), end = start + std::llround(ms * 1000.0);
+    for (int64_t t = start; t < end; t += 33000) {
+      s_.app().scheduler().advanceTo(t);
+      press(k);
+    }
+    s_.app().scheduler().advanceTo(end);
+  }
+
+  void type(const std::string& ref, const std::string& text) {
+    Control& c = reachable(ref);
+    if (c.kind() != Kind::Edit && c.kind() != Kind::Memo) throw ScriptError(ref + " is not a text field");
+    clickControl(s_.app(), c);
+    c.setText(text);
+    if (c.kind() == Kind::Edit) static_cast<Edit&>(c).setCaret(text.size(), false);
+  }
+
+  void slide(const std::string& ref, int64_t value) {
+    Control& c = reachable(ref);
+    if (c.kind() != Kind::TrackBar && c.kind() != Kind::ScrollBar) throw ScriptError(ref + " cannot be slid");
+    auto& range = static_cast<RangeControl&>(c);
+    if (value < range.min() || value > range.max())
+      throw ScriptError(std::to_string(value) + " lies outside " + ref + "'s range " + std::to_string(range.min()) +
+                        ".." + std::to_string(range.max()));
+    clickControl(s_.app(), c);
+    range.setPosition(int32_t(value));
+  }
+
+  void fire(const std::string& ref) {
+    playerAction();
+    Control* c = control(ref).second;
+    if (!c->onClick()) throw ScriptError(ref + " has no OnClick handler");
+    s_.app().runEvent(c->onClick());
+  }
+
+  Value read(const std::string& ref) {
+    if (ref == "points") return int64_t(int32_t(points));
+    if (ref == "power") return int64_t(int32_t(power));
+    if (ref == "turboPower") return int64_t(int32_t(turboPower));
+    if (ref == "hudTime") return int64_t(int32_t(hudTime));
+    if (ref == "resultTime") return int64_t(int32_t(resultTime));
+    if (ref == "sound.last") return s_.sound().last;
+    if (ref == "sound.count") return s_.sound().count;
+    if (ref == "app.running") return s_.app().running();
+    const size_t dot = ref.rfind('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == ref.size()) throw ScriptError("bad reference " + ref);
+    const std::string owner = ref.substr(0, dot), prop = ref.substr(dot + 1);
+    std::optional<Value> v;
+    if (owner == "Form1") v = windowProperty(s_.app().form1Window(), prop);
+    else if (owner == "Form3") v = windowProperty(s_.app().form3Window(), prop);
+    else v = controlProperty(*control(owner).second, prop);
+    if (!v) throw ScriptError("unknown property " + ref);
+    return *v;
+  }
+
+  std::string readText(const std::string& ref) {
+    if (ref == "app.time") {
+      const int64_t us = s_.nowUs();
+      if (us % 1000 == 0) return std::to_string(us / 1000);
+      std::ostringstream o;
+      o << us / 1000 << '.';
+      std::string frac = std::to_string(1000 + us % 1000).substr(1);
+      while (frac.back() == '0') frac.pop_back();
+      return o.str() + frac;
+    }
+    return formatValue(read(ref));
+  }
+
+  void expect(const std::string& ref, const std::string& op, const std::string& literal) {
+    static const char* const ops[] = {"==", "!=", "<", "<=", ">", ">="};
+    int which = -1;
+    for (int i = 0; i < 6; ++i)
+      if (op == ops[i]) which = i;
+    if (which < 0) throw ScriptError("unknown comparison " + op);
+    int cmp = 0;
+    std::string got;
+    if (ref == "app.time") {
+      const double t = s_.nowUs() / 1000.0, want = parseMs(literal);
+      cmp = t < want ? -1 : t > want ? 1 : 0;
+      got = readText(ref);
+    } else {
+      const Value v = read(ref);
+      got = formatValue(v);
+      if (auto* i = std::get_if<int64_t>(&v)) {
+        const int64_t want = parseInt(literal);
+        cmp = *i < want ? -1 : *i > want ? 1 : 0;
+      } else if (auto* b = std::get_if<bool>(&v)) {
+        if (literal != "true" && literal != "false") throw ScriptError(ref + " is a boolean, not " + literal);
+        const bool want = literal == "true";
+        if (which > 1) throw ScriptError("booleans compare with == or != only");
+        cmp = *b == want ? 0 : 1;
+      } else {
+        const std::string want = unquote(literal);
+        const std::string& have = std::get<std::string>(v);
+        cmp = have < want ? -1 : have > want ? 1 : 0;
+      }
+    }
+    const bool held = which == 0 ? cmp == 0 : which == 1 ? cmp != 0 : which == 2 ? cmp < 0
+                    : which == 3 ? cmp <= 0 : which == 4 ? cmp > 0 : cmp >= 0;
+    if (!held) throw ExpectFailed("expect " + ref + " " + op + " " + literal + ": got " + got);
+  }
+
+  void print(const std::vector<std::string>& w) {
+    if (w.size() < 2) throw ScriptError("print takes at least one reference");
+    std::string line;
+    for (size_t i = 1; i < w.size(); ++i) line += (i > 1 ? " " : "") + w[i] + "=" + readText(w[i]);
+    out_ << line << "\n";
+  }
+
+  void screenshot(const std::vector<std::string>& w) {
+    if (w.size() != 2 && !(w.size() == 3 && w[1] == "Form3")) throw ScriptError("screenshot takes [Form3] FILE.png");
+    const Window& win = w.size() == 3 ? s_.app().form3Window() : s_.app().form1Window();
+    const std::string error = savePng(paintWindow(win), w.back());
+    if (!error.empty()) throw ScriptError(error);
+  }
+
+  Session& s_;
+  std::ostream& out_;
+};
+
+}  // namespace
+
+int runScript(Session& session, std::istream& in, const std::string& file, std::ostream& out, std::ostream& err) {
+  Runner runner(session, out);
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    try {
+      const std::vector<std::string> words = tokenize(line);
+      if (!words.empty()) runner.run(words);
+    } catch (const ExpectFailed& e) {
+      err << file << ":" << number << ": " << e.what() << "\n";
+      return kExpectFailed;
+    } catch (const ScriptError& e) {
+      err << file << ":" << number << ": " << e.what() << "\n";
+      return kScriptError;
+    }
+  }
+  return kScriptOk;
+}
+
+}  // namespace skid::sim

@@ -1,0 +1,70 @@
+// The headless game: the program on a virtual clock, with a recording sound backend and a stand-in
+// for the window manager. Tests, benchmarks and the script runner drive it.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/app.h"
+#include "frontend/icon_file_loader.h"
+#include "sound/sound_service.h"
+
+namespace skid::sim {
+
+struct SessionOptions {
+  bool plain = false;
+  std::optional<uint32_t> seed;  // default: the clock, as in the game
+  int64_t baseTickUs = Scheduler::kDefaultBaseTickUs;
+  int32_t screenWidth = 1280, screenHeight = 1024;
+  std::string dataDir = ".";
+};
+
+// Remembers the play requests instead of sounding them.
+class RecordingSound final : public SoundService {
+ public:
+  void play(const std::string& path) override {
+    last = path;
+    ++count;
+  }
+  std::string last;
+  int64_t count = 0;
+};
+
+// With no window manager the main window keeps its 170 x 46 client area until it is first
+// maximized, and has the whole screen from then on.
+class SimHost final : public WindowHost {
+ public:
+  SimHost(int32_t w, int32_t h) : screenW_(w), screenH_(h) {}
+  void windowChanged(Window& w) override {
+    if (w.windowState() == WindowState::Maximized) w.setClientSize(screenW_, screenH_);
+  }
+
+ private:
+  int32_t screenW_, screenH_;
+};
+
+class Session {
+ public:
+  explicit Session(const SessionOptions& options = {});
+
+  App& app() { return *app_; }
+  TForm1& form1() { return app_->form1(); }
+  Window& window1() { return app_->form1Window(); }
+  RecordingSound& sound() { return sound_; }
+  const std::string& faults() const { return faults_; }  // what the per-event guard caught
+
+  int64_t nowUs() const { return app_->scheduler().nowUs(); }
+  // Advances virtual time, delivering every base tick on the way.
+  void waitMs(double ms);
+  void waitUs(int64_t us);
+
+ private:
+  RecordingSound sound_;
+  IconFileLoader icons_;
+  SimHost host_;
+  std::string faults_;
+  std::unique_ptr<App> app_;
+};
+
+}  // namespace skid::sim

@@ -1,0 +1,60 @@
+// The deterministic timer scheduler. Virtual time is kept in whole microseconds; timers are
+// delivered only at base ticks k x B. A timer armed at t with period P falls due at the first base
+// tick at or after t + P; when it ticks at base tick s its next countdown starts at s. Due timers of
+// one base tick are delivered in order of exact due time, ties in form order; a timer disarmed by
+// an earlier handler of the same tick is skipped. Missed ticks coalesce into one.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace skid {
+
+class Timer;
+
+class Scheduler {
+ public:
+  static constexpr int64_t kDefaultBaseTickUs = 15625;
+
+  explicit Scheduler(int64_t baseTickUs = kDefaultBaseTickUs) : baseUs_(baseTickUs) {}
+
+  int64_t baseTickUs() const { return baseUs_; }
+  int64_t nowUs() const { return nowUs_; }
+  int64_t currentTick() const { return tick_; }
+
+  // Runs each timer handler; the caller wraps it in the per-event guard.
+  void setDeliver(std::function<void(Timer&)> deliver) { deliver_ = std::move(deliver); }
+  void stop() { stopped_ = true; }  // the program ended: nothing ticks any more
+  bool stopped() const { return stopped_; }
+
+  // Input and other events between ticks happen at this time.
+  void setNow(int64_t us) { nowUs_ = us; }
+
+  // Delivers the timers due at base tick k (k later than the last tick run). Timers that fell due
+  // at earlier ticks that were never run tick once, here.
+  void runTick(int64_t k);
+  // Runs every base tick after the current time up to and including `us`, then stands at `us`.
+  void advanceTo(int64_t us);
+  // The earliest base tick at which some timer is due, or -1 when none is armed.
+  int64_t nextDueTick() const;
+
+  // Registration, in form order; called as each window's timers are created.
+  void add(Timer& t);
+  void rearm(Timer& t);
+
+ private:
+  int64_t tickOf(int64_t us) const { return (us + baseUs_ - 1) / baseUs_; }
+  void start(Timer& t, int64_t fromUs);
+  void unlist(Timer& t);
+
+  int64_t baseUs_;
+  int64_t nowUs_ = 0;
+  int64_t tick_ = 0;
+  int nextOrder_ = 0;
+  bool stopped_ = false;
+  std::vector<Timer*> armed_;
+  std::vector<Timer*> due_;  // scratch for runTick
+  std::function<void(Timer&)> deliver_;
+};
+
+}  // namespace skid

@@ -1,0 +1,41 @@
+// A window timer. It is armed while Enabled, with a non-zero Interval and a handler; a write of a
+// new Enabled or Interval drops the running countdown and, if still armed, starts a fresh one.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "app/control.h"
+
+namespace skid {
+
+class Scheduler;
+
+class Timer final : public Control {
+ public:
+  Timer(Window& w, std::string name, Scheduler& scheduler);
+
+  uint32_t interval() const { return interval_; }
+  void setInterval(uint32_t ms);
+  void setEnabled(bool v) override;
+  const Handler& onTimer() const { return onTimer_; }
+  void setOnTimer(Handler h);
+
+  bool armed() const { return enabled() && interval_ != 0 && onTimer_; }
+  // The period the scheduler counts: at least 10 ms, at most 2^31 - 1 ms, in microseconds.
+  int64_t periodUs() const;
+
+ private:
+  friend class Scheduler;
+  void rearm();
+
+  Scheduler& scheduler_;
+  uint32_t interval_ = 1000;
+  Handler onTimer_;
+  // Scheduler bookkeeping.
+  int order_ = 0;         // form order, for ties
+  int64_t dueUs_ = 0;     // exact due time of the running countdown
+  int64_t dueTick_ = 0;   // the base tick that delivers it
+  bool listed_ = false;   // in the scheduler's armed list
+};
+
+}  // namespace skid
