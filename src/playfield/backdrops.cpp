@@ -38,16 +38,34 @@ uint32_t hash(int x, int y, uint32_t salt) {
 
 double unit(int x, int y, uint32_t salt) { return (hash(x, y, salt) & 0xFFFF) / 65535.0; }
 
-// A ridge line: straight slopes between peaks and saddles every `step` pixels, with a finer
-// jagged line on top. Returns the row of the ridge at column x.
-double ridge(int x, int step, double base, double amplitude, uint32_t salt) {
-  auto knot = [&](int i, int s, double a) { return a * unit(i, 0, salt + s); };
-  auto line = [&](int s, double a, int st) {
-    const int i = x / st;
-    const double t = double(x % st) / st;
-    return knot(i, s, a) * (1 - t) + knot(i + 1, s, a) * t;
-  };
-  return base - line(0, amplitude, step) - line(1, amplitude / 5, step / 6);
+// A mountain range: peaks at irregular steps, each a cone with straight flanks; where two
+// overlap the higher one wins. A fine jagged line roughens the crest.
+struct Range {
+  int spacing;       // mean distance between peaks
+  double base;       // row of the range's foot
+  double minHeight;  // peak heights above the foot
+  double maxHeight;
+  uint32_t salt;
+};
+
+struct Crest {
+  double row;    // the top row of the range at this column
+  double summit; // the top row of the peak this column belongs to
+  bool lit;      // on the peak's left flank, facing the light
+};
+
+Crest crest(const Range& range, int x) {
+  Crest best{1e9, 0, false};
+  const int cell = x / range.spacing;
+  for (int i = cell - 3; i <= cell + 3; ++i) {
+    const double px = (i + unit(i, 0, range.salt)) * range.spacing;
+    const double height = range.minHeight + (range.maxHeight - range.minHeight) * unit(i, 1, range.salt);
+    const double flank = 0.45 + 0.5 * unit(i, 2, range.salt);  // rows per column
+    const double row = range.base - height + std::abs(x - px) * flank;
+    if (row < best.row) best = {row, range.base - height, x < px};
+  }
+  best.row += 2 * unit(x / 3, 3, range.salt);
+  return best;
 }
 
 // The colours of one landscape: by day or by night the same shapes are painted.
@@ -60,19 +78,21 @@ struct Scenery {
 
 constexpr Scenery kDay = {
     {102, 102, 255}, {186, 212, 255},                  // the playfield's training blue, paling to the hills
-    {150, 160, 196}, {150, 150, 158}, {108, 108, 118}, {240, 244, 255},
+    {156, 166, 200}, {150, 150, 160}, {110, 110, 122}, {244, 246, 255},
     {96, 188, 72},   {44, 140, 48},   {22, 92, 34},
     {134, 88, 44},   {100, 64, 32},
 };
 
 constexpr Scenery kNight = {
-    {0, 0, 55},      {22, 30, 92},                     // the playfield's night blue
-    {40, 46, 84},    {70, 72, 96},    {44, 46, 70},    {150, 156, 190},
+    {0, 0, 55},      {24, 32, 96},                     // the playfield's night blue
+    {38, 44, 86},    {78, 80, 106},   {46, 48, 74},    {170, 176, 206},
     {34, 92, 52},    {18, 64, 36},    {8, 40, 22},
     {70, 46, 26},    {50, 32, 18},
 };
 
-constexpr int kFarBase = 62, kNearBase = 88, kBushFoot = 116, kEarthTop = 115;
+constexpr Range kFarRange = {70, 80, 18, 52, 7};
+constexpr Range kNearRange = {120, 100, 14, 62, 11};
+constexpr int kBushFoot = 116, kEarthTop = 115;
 
 // The bushes along the foot: overlapping round tops every few pixels.
 struct BushTop {
@@ -94,30 +114,53 @@ BushTop bushTop(int x) {
   return best;
 }
 
-// Paints the landscape band with its top at row `top` of the picture; the sky above it fades
-// from the very top of the picture.
-void paintLand(Pixmap& p, int top, const Scenery& c) {
+// The sky fades from the top of the picture to the far hills.
+Rgb sky(const Scenery& c, int y, int height) {
+  return mix(c.skyTop, c.skyLow, std::min(1.0, double(y) / (height - kLandHeight + kFarRange.base - 30)));
+}
+
+// Paints the landscape band into the bottom rows of the picture, the sky above it.
+void paintLand(Pixmap& p, const Scenery& c) {
+  const int top = p.height - kLandHeight;
   for (int x = 0; x < kWidth; ++x) {
-    const double far = ridge(x + 4000, 96, kFarBase, 34, 7);
-    const double near = ridge(x, 150, kNearBase, 46, 11);
-    const double slope = ridge(x + 1, 150, kNearBase, 46, 11) - near;
+    const Crest far = crest(kFarRange, x + 5000);
+    const Crest near = crest(kNearRange, x);
     const BushTop bush = bushTop(x);
     for (int y = 0; y < p.height; ++y) {
       const int row = y - top;  // row within the band
-      Rgb colour = mix(c.skyTop, c.skyLow, double(y) / (top + kFarBase - 20));
+      Rgb colour = sky(c, y, p.height);
       if (row >= kEarthTop) {
         colour = hash(x, row, 5) % 5 == 0 ? c.earthDark : c.earth;
       } else if (row >= bush.row) {
         const double depth = row - bush.row;
         colour = depth < 2 && bush.lean < 0.3 ? c.bushLight : row > kBushFoot - 6 ? c.bushDark : c.bushMid;
         if (depth >= 2 && hash(x, row, 9) % 6 == 0) colour = c.bushDark;
-      } else if (row >= near) {
-        const bool snowy = near < kNearBase - 32 && row - near < 3 + (hash(x, 0, 3) & 1);
-        colour = snowy ? c.snow : slope > 0 ? c.nearLit : c.nearShade;
-      } else if (row >= far) {
+      } else if (row >= near.row) {
+        const bool snowy = near.summit < kNearRange.base - 40 && row < near.summit + 7 + 3 * unit(x, row / 4, 13);
+        colour = snowy ? c.snow : near.lit ? c.nearLit : c.nearShade;
+      } else if (row >= far.row) {
         colour = c.farHill;
       }
       p.at(x, y) = argb(colour);
+    }
+  }
+}
+
+// A few flat-bottomed clouds drifting in the day sky, each a cluster of puffs.
+void paintClouds(Pixmap& p) {
+  for (int i = 0; i * 170 < kWidth; ++i) {
+    const double cx = i * 170 + unit(i, 0, 31) * 100;
+    const double base = 18 + unit(i, 1, 31) * 14;  // the flat bottom row
+    for (int puff = 0; puff < 3; ++puff) {
+      const double px = cx + (puff - 1) * (7 + 4 * unit(i, 2 + puff, 31));
+      const double r = puff == 1 ? 7 + 3 * unit(i, 5, 31) : 4 + 3 * unit(i, 6 + puff, 31);
+      for (int y = int(base - 2 * r); y < int(base); ++y)
+        for (int x = int(px - 2 * r); x <= int(px + 2 * r); ++x) {
+          if (x < 0 || x >= kWidth || y < 0) continue;
+          const double dx = (x - px) / (1.6 * r), dy = (y - (base - 2)) / r;
+          if (dx * dx + dy * dy > 1) continue;
+          p.at(x, y) = argb(y >= base - 3 ? Rgb{214, 224, 246} : Rgb{250, 252, 255});
+        }
     }
   }
 }
@@ -128,33 +171,32 @@ Pixmap roadBitmap() { return Pixmap(kWidth, kLandHeight, 0xFF808080u); }
 
 Pixmap dayBitmap() {
   Pixmap p(kWidth, kLandHeight);
-  paintLand(p, 0, kDay);
+  paintLand(p, kDay);
+  paintClouds(p);
   return p;
 }
 
 Pixmap nightBitmap() {
   Pixmap p(kWidth, kNightHeight);
-  const int top = kNightHeight - kLandHeight;
-  paintLand(p, top, kNight);
-  // Stars in the open sky, a few of them bright.
-  for (int y = 0; y < top + 40; ++y)
+  paintLand(p, kNight);
+  // Stars in the open sky above the hills, a few of them bright.
+  for (int y = 0; y < kNightHeight - kLandHeight + 40; ++y)
     for (int x = 0; x < kWidth; ++x) {
       const uint32_t h = hash(x, y, 23);
-      if (h % 211 != 0 || (p.at(x, y) & 0xFFFFFF) != (argb(mix(kNight.skyTop, kNight.skyLow, double(y) / (top + kFarBase - 20))) & 0xFFFFFF)) continue;
-      p.at(x, y) = argb(h % 7 == 0 ? Rgb{255, 255, 255} : Rgb{150, 150, 190});
+      if (h % 293 == 0 && p.at(x, y) == argb(sky(kNight, y, kNightHeight)))
+        p.at(x, y) = argb(h % 5 == 0 ? Rgb{255, 255, 255} : Rgb{140, 140, 184});
     }
-  // The moon over the open ground left of the course, with a soft halo.
+  // The moon over the open ground left of the course, in a soft halo.
   const double mx = 96, my = 64, radius = 13;
-  for (int y = 0; y < top; ++y)
-    for (int x = 0; x < 200; ++x) {
+  for (int y = 0; y < 2 * my; ++y)
+    for (int x = 0; x < 2 * mx; ++x) {
       const double d = std::hypot(x - mx, y - my);
-      const uint32_t old = p.at(x, y);
-      const Rgb sky{int(old >> 16 & 255), int(old >> 8 & 255), int(old & 255)};
       if (d <= radius) {
-        const bool crater = std::hypot(x - mx - 4, y - my + 3) < 3 || std::hypot(x - mx + 5, y - my - 4) < 2;
-        p.at(x, y) = argb(crater ? Rgb{220, 222, 200} : Rgb{255, 255, 236});
+        const bool mare = std::hypot(x - mx - 4, y - my + 3) < 3.5 || std::hypot(x - mx + 5, y - my - 4) < 2.5;
+        p.at(x, y) = argb(mare ? Rgb{222, 224, 204} : Rgb{255, 255, 236});
       } else if (d < radius * 3) {
-        p.at(x, y) = argb(mix(sky, Rgb{120, 130, 190}, std::pow(1 - (d - radius) / (radius * 2), 2) * 0.6));
+        const double glow = std::pow(1 - (d - radius) / (radius * 2), 2) * 0.55;
+        p.at(x, y) = argb(mix(sky(kNight, y, kNightHeight), Rgb{130, 140, 200}, glow));
       }
     }
   return p;

@@ -41,33 +41,27 @@ constexpr Part kBody = {
 
 enum class Pose : uint8_t { Stand, Cheer, WaveLeft, WaveRight, Hips, Clap };
 
-// The arms of each pose, drawn over the body.
-constexpr Part kArms[] = {
-    {// Stand
-     "..........", "..........", "..........", "..........", "..........", ".T......T.", ".T......T.",
-     ".T......T.", ".S......S.", ".S......S.", ".S......S.", "..........", "..........", "..........",
-     "..........", "..........", "..........", ".........."},
-    {// Cheer
-     "S........S", "S........S", "S........S", "T........T", ".T......T.", ".T......T.", "..........",
-     "..........", "..........", "..........", "..........", "..........", "..........", "..........",
-     "..........", "..........", "..........", ".........."},
-    {// WaveLeft
-     "S.........", "S.........", "S.........", "T.........", ".T........", ".T......T.", "........T.",
-     "........T.", "........S.", "........S.", "........S.", "..........", "..........", "..........",
-     "..........", "..........", "..........", ".........."},
-    {// WaveRight
-     ".........S", ".........S", ".........S", ".........T", "........T.", ".T......T.", ".T........",
-     ".T........", ".S........", ".S........", ".S........", "..........", "..........", "..........",
-     "..........", "..........", "..........", ".........."},
-    {// Hips
-     "..........", "..........", "..........", "..........", "..........", ".T......T.", "T........T",
-     "T........T", ".S......S.", "..S....S..", "..........", "..........", "..........", "..........",
-     "..........", "..........", "..........", ".........."},
-    {// Clap
-     "..........", "..........", "..........", "..........", "..........", ".T......T.", ".T......T.",
-     ".TS....ST.", "...SSSS...", "..........", "..........", "..........", "..........", "..........",
-     "..........", "..........", "..........", ".........."},
+// The arms of each pose side by side, drawn over the top rows of the body.
+constexpr int kArmRows = 11;
+constexpr std::string_view kArms[kArmRows] = {
+    // Stand       Cheer       WaveLeft    WaveRight   Hips        Clap
+    "..........  S........S  S.........  .........S  ..........  ..........",
+    "..........  S........S  S.........  .........S  ..........  ..........",
+    "..........  S........S  S.........  .........S  ..........  ..........",
+    "..........  T........T  T.........  .........T  ..........  ..........",
+    "..........  .T......T.  .T........  ........T.  ..........  ..........",
+    ".T......T.  .T......T.  .T......T.  .T......T.  .T......T.  .T......T.",
+    ".T......T.  ..........  ........T.  .T........  T........T  .T......T.",
+    ".T......T.  ..........  ........T.  .T........  T........T  .TS....ST.",
+    ".S......S.  ..........  ........S.  .S........  .S......S.  ...SSSS...",
+    ".S......S.  ..........  ........S.  .S........  ..S....S..  ..........",
+    ".S......S.  ..........  ........S.  .S........  ..........  ..........",
 };
+
+static_assert(std::ranges::all_of(kArms, [](std::string_view row) { return row.size() == 6 * (kFigureWidth + 2) - 2; }));
+
+// A pose's arms at row y of the figure.
+std::string_view arms(Pose pose, int y) { return kArms[y].substr(size_t(pose) * (kFigureWidth + 2), kFigureWidth); }
 
 struct Figure {
   char hair, skin, shirt, trousers;
@@ -78,10 +72,10 @@ struct Figure {
 constexpr Figure kFigures[kSpectatorFrames / 2] = {
     {'k', 'y', 'r', 'n', {Pose::Stand, Pose::Cheer}},
     {'m', 'y', 'l', 'k', {Pose::WaveLeft, Pose::WaveRight}},
-    {'y', 'y', 'b', 'a', {Pose::Stand, Pose::WaveRight}},
+    {'b', 'y', 'w', 'm', {Pose::Stand, Pose::WaveRight}},  // in a blue cap
     {'k', 'o', 'f', 'n', {Pose::Hips, Pose::Cheer}},
-    {'o', 'y', 'c', 'n', {Pose::Clap, Pose::Stand}},
-    {'r', 'y', 'w', 'b', {Pose::Stand, Pose::WaveLeft}},
+    {'o', 'y', 'c', 'b', {Pose::Clap, Pose::Stand}},
+    {'r', 'y', 'b', 'k', {Pose::Stand, Pose::WaveLeft}},
     {'m', 'o', 'y', 'g', {Pose::WaveRight, Pose::Clap}},
     {'s', 'y', 'p', 'k', {Pose::Hips, Pose::WaveLeft}},
     {'k', 'o', 't', 'm', {Pose::Cheer, Pose::Clap}},
@@ -101,12 +95,13 @@ char colourOf(char letter, const Figure& figure) {
 
 Pixmap spectatorFrame(int frame) {
   const Figure& figure = kFigures[frame / 2];
-  const Part& arms = kArms[int(figure.poses[frame % 2])];
+  const Pose pose = figure.poses[frame % 2];
   std::array<std::array<char, kIconSize>, kIconSize> grid;
   for (auto& row : grid) row.fill('.');
   for (int y = 0; y < kFigureHeight; ++y)
     for (int x = 0; x < kFigureWidth; ++x) {
-      const char letter = arms[y][x] != '.' ? arms[y][x] : kBody[y][x];
+      const char arm = y < kArmRows ? arms(pose, y)[x] : '.';
+      const char letter = arm != '.' ? arm : kBody[y][x];
       grid[kFigureTop + y][kFigureLeft + x] = colourOf(letter, figure);
     }
   IconRows rows;
