@@ -50,7 +50,7 @@ struct Range {
 
 struct Crest {
   double row;    // the top row of the range at this column
-  double summit; // the top row of the peak this column belongs to
+  double summit;  // the top row of the peak this column belongs to
   bool lit;      // on the peak's left flank, facing the light
 };
 
@@ -150,7 +150,7 @@ void paintLand(Pixmap& p, const Scenery& c) {
 void paintClouds(Pixmap& p) {
   for (int i = 0; i * 170 < kWidth; ++i) {
     const double cx = i * 170 + unit(i, 0, 31) * 100;
-    const double base = 18 + unit(i, 1, 31) * 14;  // the flat bottom row
+    const double base = 14 + unit(i, 1, 31) * 10;  // the flat bottom row, above the highest hills
     for (int puff = 0; puff < 3; ++puff) {
       const double px = cx + (puff - 1) * (7 + 4 * unit(i, 2 + puff, 31));
       const double r = puff == 1 ? 7 + 3 * unit(i, 5, 31) : 4 + 3 * unit(i, 6 + puff, 31);
@@ -163,6 +163,32 @@ void paintClouds(Pixmap& p) {
         }
     }
   }
+}
+
+// Stars in the open night sky, a few of them bright.
+void paintStars(Pixmap& p) {
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      const uint32_t h = hash(x, y, 23);
+      if (h % 293 == 0 && p.at(x, y) == argb(sky(kNight, y, p.height)))
+        p.at(x, y) = argb(h % 5 == 0 ? Rgb{255, 255, 255} : Rgb{140, 140, 184});
+    }
+}
+
+// The moon stands over the open ground left of the course, in a soft halo.
+void paintMoon(Pixmap& p) {
+  const double mx = 96, my = 64, radius = 13;
+  for (int y = 0; y < 2 * my; ++y)
+    for (int x = 0; x < 2 * mx; ++x) {
+      const double d = std::hypot(x - mx, y - my);
+      if (d <= radius) {
+        const bool mare = std::hypot(x - mx - 4, y - my + 3) < 3.5 || std::hypot(x - mx + 5, y - my - 4) < 2.5;
+        p.at(x, y) = argb(mare ? Rgb{222, 224, 204} : Rgb{255, 255, 236});
+      } else if (d < radius * 3) {
+        const double glow = std::pow(1 - (d - radius) / (radius * 2), 2) * 0.55;
+        p.at(x, y) = argb(mix(sky(kNight, y, p.height), Rgb{130, 140, 200}, glow));
+      }
+    }
 }
 
 }  // namespace
@@ -179,26 +205,8 @@ Pixmap dayBitmap() {
 Pixmap nightBitmap() {
   Pixmap p(kWidth, kNightHeight);
   paintLand(p, kNight);
-  // Stars in the open sky above the hills, a few of them bright.
-  for (int y = 0; y < kNightHeight - kLandHeight + 40; ++y)
-    for (int x = 0; x < kWidth; ++x) {
-      const uint32_t h = hash(x, y, 23);
-      if (h % 293 == 0 && p.at(x, y) == argb(sky(kNight, y, kNightHeight)))
-        p.at(x, y) = argb(h % 5 == 0 ? Rgb{255, 255, 255} : Rgb{140, 140, 184});
-    }
-  // The moon over the open ground left of the course, in a soft halo.
-  const double mx = 96, my = 64, radius = 13;
-  for (int y = 0; y < 2 * my; ++y)
-    for (int x = 0; x < 2 * mx; ++x) {
-      const double d = std::hypot(x - mx, y - my);
-      if (d <= radius) {
-        const bool mare = std::hypot(x - mx - 4, y - my + 3) < 3.5 || std::hypot(x - mx + 5, y - my - 4) < 2.5;
-        p.at(x, y) = argb(mare ? Rgb{222, 224, 204} : Rgb{255, 255, 236});
-      } else if (d < radius * 3) {
-        const double glow = std::pow(1 - (d - radius) / (radius * 2), 2) * 0.55;
-        p.at(x, y) = argb(mix(sky(kNight, y, kNightHeight), Rgb{130, 140, 200}, glow));
-      }
-    }
+  paintStars(p);
+  paintMoon(p);
   return p;
 }
 

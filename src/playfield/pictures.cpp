@@ -47,13 +47,13 @@ const std::vector<Pixmap>& spectators() {
   return frames;
 }
 
-// The main window's icon: the car on a night-blue tile above a strip of road.
+// The main window's icon: the car on a teal tile above a strip of road.
 Pixmap carTile() {
   Pixmap tile(kIconSize, kIconSize);
   for (int y = 0; y < kIconSize; ++y)
     for (int x = 0; x < kIconSize; ++x) {
       const bool rim = x == 0 || y == 0 || x == kIconSize - 1 || y == kIconSize - 1;
-      tile.at(x, y) = 0xFF000000u | (rim ? 0xFFFFFF : y >= 22 ? kPalette[8] : kPalette[4]);
+      tile.at(x, y) = paletteColor(rim ? 'w' : y >= 20 ? 'a' : 't');
     }
   const Pixmap& car = icons()[size_t(Picture::Car)];
   for (size_t i = 0; i < tile.pixels.size(); ++i)
