@@ -628,11 +628,10 @@ const IconRows& iconArt(Picture picture) {
     case Picture::Wreck: return kWreck;
     case Picture::Flame: return kFlame;
     case Picture::Jet: return kJet;
-    case Picture::FlagManA:
-    case Picture::FlagManB: return kFlagMan;  // frame B is frame A seen in a mirror
+    case Picture::FlagManA: return kFlagMan;
     case Picture::Torches: return kTorches;
     case Picture::Fire: return kFire;
-    default: std::abort();  // the spectators, the bitmaps and None are not drawn here
+    default: std::abort();  // the other kinds are mirrored, put together or painted elsewhere
   }
 }
 

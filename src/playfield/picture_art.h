@@ -35,7 +35,7 @@ constexpr bool wellFormed(const IconRows& rows) {
 uint32_t paletteColor(char letter);  // 0xAARRGGBB; 0 (transparent) for '.'
 Pixmap decodeIcon(const IconRows& rows);
 
-// The drawn icon of a kind: every 32 x 32 kind but the spectator frame.
+// The drawn icon of a kind: every 32 x 32 kind but the spectator frame and the flag man's second pose.
 const IconRows& iconArt(Picture picture);
 const IconRows& hourglassArt();
 

@@ -32,6 +32,7 @@ const std::array<Pixmap, kPictureCount>& icons() {
                       Picture::Curtain, Picture::Pad, Picture::Pickup, Picture::Car, Picture::Wreck, Picture::Flame,
                       Picture::Jet, Picture::FlagManA, Picture::Torches, Picture::Fire})
       t[size_t(p)] = decodeIcon(iconArt(p));
+    // The flag man waves from side to side: his second pose is the first seen in a mirror.
     t[size_t(Picture::FlagManB)] = mirrored(t[size_t(Picture::FlagManA)]);
     return t;
   }();
