@@ -1,10 +1,29 @@
 // Music timers and the Sound button.
+//
+// Each music timer restarts its track every 115 s while the music switch stands at "One"; at "Adj"
+// and "Off" it ticks without a word and whatever is playing runs on.
+#include "app/app.h"
 #include "app/form1.h"
+#include "sound/sound_service.h"
 
 namespace skid {
 
-void TForm1::Timer1Timer() {}
-void TForm1::Timer18Timer() {}
-void TForm1::Button5Click() {}
+namespace {
+constexpr uint32_t kMusicPeriodMs = 115000;
+}  // namespace
+
+void TForm1::Timer1Timer() {
+  if (TrackBar1->position() != 0) return;
+  app().sound().play("Data/Sound/Orvane.sd");
+  Timer1->setInterval(kMusicPeriodMs);
+}
+
+void TForm1::Timer18Timer() {
+  if (TrackBar1->position() != 0) return;
+  app().sound().play("Data/Sound/Machine Track.sd");
+  Timer18->setInterval(kMusicPeriodMs);
+}
+
+void TForm1::Button5Click() { app().sound().play("td.wav"); }
 
 }  // namespace skid

@@ -1,8 +1,95 @@
-// Placeholder until the SDL_mixer backend lands: silence.
 #include "sound/sdl_sound.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "sound/wave_file.h"
 
 namespace skid {
 
-std::unique_ptr<SoundService> openSdlSound() { return std::make_unique<SilentSound>(); }
+namespace {
+
+constexpr int kChannel = 0;
+constexpr int kRate = 22050;  // the rate of the game's own files, so they play unconverted
+
+struct ChunkFree {
+  void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
+};
+using Chunk = std::unique_ptr<Mix_Chunk, ChunkFree>;
+
+// The alert for a sound that cannot be played: two bell strokes falling a major third.
+std::vector<int16_t> alertChime() {
+  struct Stroke {
+    double start, freq;
+  };
+  constexpr Stroke kStrokes[] = {{0.0, 1318.5}, {0.16, 1046.5}};
+  constexpr double kLength = 0.75, kVolume = 0.3;
+  std::vector<int16_t> samples(size_t(kLength * kRate));
+  for (size_t i = 0; i < samples.size(); ++i) {
+    const double t = double(i) / kRate;
+    double v = 0;
+    for (const Stroke& s : kStrokes) {
+      const double dt = t - s.start;
+      if (dt < 0) continue;
+      const double w = 2 * std::numbers::pi * s.freq * dt;
+      const double strike = std::min(1.0, dt / 0.003);
+      // A bell's upper partial dies faster than its fundamental.
+      v += strike * (std::exp(-6 * dt) * std::sin(w) + 0.35 * std::exp(-14 * dt) * std::sin(2.76 * w));
+    }
+    const double fadeOut = std::min(1.0, (kLength - t) / 0.05);
+    samples[i] = int16_t(std::lround(32767 * kVolume * fadeOut * v / 1.35));
+  }
+  return samples;
+}
+
+}  // namespace
+
+struct SdlSound::Device {
+  Chunk alert;
+  Chunk file;  // the file channel 0 plays or last played
+
+  ~Device() {
+    Mix_HaltChannel(-1);
+    file.reset();
+    alert.reset();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+};
+
+SdlSound::SdlSound(std::string baseDir) : baseDir_(std::move(baseDir)) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, 1024) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  device_ = std::make_unique<Device>();
+  const std::vector<uint8_t> wave = encodeWave(alertChime(), kRate);
+  device_->alert.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), int(wave.size())), 1));
+}
+
+SdlSound::~SdlSound() = default;
+
+void SdlSound::play(const std::string& path) {
+  if (!device_) return;
+  const std::string full = path.empty() || path[0] == '/' || baseDir_ == "." ? path : baseDir_ + "/" + path;
+  // Mix_LoadWAV_RW knows a wave by its RIFF header, so a music file named "*.sd" loads too.
+  SDL_RWops* rw = SDL_RWFromFile(full.c_str(), "rb");
+  Chunk next(rw ? Mix_LoadWAV_RW(rw, 1) : nullptr);
+  last_ = next ? SoundOutcome::File : SoundOutcome::Alert;
+  Mix_Chunk* chunk = next ? next.get() : device_->alert.get();
+  // Playing on the busy channel halts what it played; halt it ourselves if nothing new starts.
+  if (!chunk || Mix_PlayChannel(kChannel, chunk, 0) < 0) Mix_HaltChannel(kChannel);
+  // The previous file is off the channel now and can go.
+  device_->file = std::move(next);
+}
+
+bool SdlSound::playing() const { return device_ && Mix_Playing(kChannel) != 0; }
+
+std::unique_ptr<SoundService> openSdlSound() { return std::make_unique<SdlSound>(); }
 
 }  // namespace skid
