@@ -20,7 +20,7 @@ std::vector<float> tyreScreech() {
     const double wander = 2500 * slip.run(noise.next(), 40).low;
     const double f = 1350 - 300 * t / kLength + wander;
     const double tone = 0.6 * squeal.next(f) + 0.15 * edge.next(f);
-    const double rush = 0.5 * hiss.run(noise.next(), 2800, 0.5).band;
+    const double rush = 0.35 * hiss.run(noise.next(), 2800, 0.5).band;
     const double envelope = std::min({1.0, t / 0.03, (kLength - t) / 0.15}) * (0.85 + 0.15 * std::sin(2 * std::numbers::pi * 23 * t));
     out[i] = float(0.8 * envelope * (tone + rush));
   }

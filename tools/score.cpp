@@ -71,6 +71,19 @@ std::vector<std::string_view> split(std::string_view text, char sep) {
   }
 }
 
+// The frequency of a note name ("a4" is 440 Hz); throws when it is not one.
+double noteFrequency(std::string_view name) {
+  static constexpr std::string_view kLetters = "c d ef g a b";  // semitones above c
+  const size_t letter = name.empty() ? std::string_view::npos : kLetters.find(name[0]);
+  if (letter == std::string_view::npos || name[0] == ' ') throw std::runtime_error("not a note: \"" + std::string(name) + "\"");
+  int semitone = int(letter);
+  size_t pos = 1;
+  if (pos < name.size() && (name[pos] == '#' || name[pos] == 'b')) semitone += name[pos++] == '#' ? 1 : -1;
+  if (pos + 1 != name.size() || !std::isdigit(uint8_t(name[pos]))) throw std::runtime_error("not a note: \"" + std::string(name) + "\"");
+  const int midi = 12 * (name[pos] - '0' + 1) + semitone;
+  return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
+}
+
 // The three buses a song is mixed on.
 struct Mixdown {
   explicit Mixdown(size_t length) : dry(length), echo(length), reverb(length) {}
@@ -177,18 +190,6 @@ class SongRenderer {
 };
 
 }  // namespace
-
-double noteFrequency(std::string_view name) {
-  static constexpr std::string_view kLetters = "c d ef g a b";  // semitones above c
-  const size_t letter = name.empty() ? std::string_view::npos : kLetters.find(name[0]);
-  if (letter == std::string_view::npos || name[0] == ' ') throw std::runtime_error("not a note: \"" + std::string(name) + "\"");
-  int semitone = int(letter);
-  size_t pos = 1;
-  if (pos < name.size() && (name[pos] == '#' || name[pos] == 'b')) semitone += name[pos++] == '#' ? 1 : -1;
-  if (pos + 1 != name.size() || !std::isdigit(uint8_t(name[pos]))) throw std::runtime_error("not a note: \"" + std::string(name) + "\"");
-  const int midi = 12 * (name[pos] - '0' + 1) + semitone;
-  return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
-}
 
 std::vector<float> renderSong(const Song& song) { return SongRenderer(song).render(); }
 

@@ -51,7 +51,4 @@ struct Song {
 // The finished song: mixed, levelled and softly limited, -1..1. Throws on a malformed table.
 std::vector<float> renderSong(const Song& song);
 
-// The frequency of a note name ("a4" is 440 Hz); throws when it is not one.
-double noteFrequency(std::string_view name);
-
 }  // namespace skid::tools
