@@ -32,7 +32,8 @@ void TForm1::ResetRound() {
   for (Image* pickup : {p1, p2, p3, p4, p5, p6, p7, p8, p9, p10}) pickup->setVisible(true);
   a1b->setTop(337);
   a1->setTop(353);
-  // Already running during a run: the clock's beat goes on undisturbed.
+  // A running clock keeps its beat, so the first second of the new run may be short; a stopped
+  // one starts a fresh second.
   Timer->setEnabled(true);
 }
 
@@ -94,7 +95,7 @@ void TForm1::BitBtn7Click() {
   ResetSeesaw(345, 163);
   s->setVisible(false);
   ResetRound();
-  for (Image* sprite : {v1, vc1, t1}) sprite->setLeft(sprite->left() + 30);
+  MoveCarGroup(30, 0);
   ApplyDifficulty();
 }
 
