@@ -18,7 +18,7 @@ using test::PrintTo;
 struct Mode {
   const char* name;
   const char* button;       // on the main menu
-  void (TForm1::*other)();  // the other mode, run first so that every write shows
+  void (*other)(TForm1&);  // the other mode, run first so that every write shows
   const char* label;
   Color playfield;
   bool night;
@@ -30,11 +30,11 @@ struct Mode {
 };
 
 const Mode kModes[] = {
-    {.name = "LevelPlay", .button = "BitBtn11", .other = &TForm1::BitBtn15Click, .label = "Level1",
+    {.name = "LevelPlay", .button = "BitBtn11", .other = [](TForm1& f) { f.BitBtn15Click(); }, .label = "Level1",
      .playfield = 0x370000, .night = true, .timer1 = false, .timer18 = true, .tman = {false, true, false, false},
      .hidesSpectators = false, .parkedCar = true, .codesButton = false, .jumpButtons = false, .sp3 = false,
      .simpleAndNormal = false, .forcedChoices = true, .music = "Data/Sound/Machine Track.sd"},
-    {.name = "Training", .button = "BitBtn15", .other = &TForm1::BitBtn11Click, .label = "Training",
+    {.name = "Training", .button = "BitBtn15", .other = [](TForm1& f) { f.BitBtn11Click(); }, .label = "Training",
      .playfield = 0xFF6666, .night = false, .timer1 = true, .timer18 = false, .tman = {false, false, false, false},
      .hidesSpectators = true, .parkedCar = false, .codesButton = true, .jumpButtons = true, .sp3 = true,
      .simpleAndNormal = true, .forcedChoices = false, .music = "Data/Sound/Orvane.sd"},
@@ -55,7 +55,7 @@ class ModeTable : public ::testing::TestWithParam<Mode> {
 
 TEST_P(ModeTable, LeavesTheControlsAsTheModeWantsThem) {
   const Mode& m = GetParam();
-  (f.*m.other)();
+  m.other(f);
   f.BitBtn2Click();  // back to the menu
   // The player's own choices, which level play overrides and training keeps.
   f.Button2->setVisible(true);
