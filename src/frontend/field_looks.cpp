@@ -1,0 +1,59 @@
+// Index: the text field (one line, selection, caret); the memo (wrapped lines, caret).
+#include <algorithm>
+#include <string_view>
+
+#include "frontend/fonts.h"
+#include "frontend/looks.h"
+#include "frontend/text_field.h"
+
+namespace skid::looks {
+
+namespace {
+
+void frameAndInside(const Canvas& c, const Rect& r, const Rect& inside, bool bordered, Color color) {
+  c.fill(inside, pixelOf(color));
+  if (bordered) c.bevel(r, kSunkenField);
+}
+
+void caret(const Canvas& c, int64_t x, int64_t y, int height) { c.fill({x, y, 1, height}, shade('B')); }
+
+}  // namespace
+
+void edit(const Canvas& c, const Edit& e, const Rect& r, bool focused) {
+  const EditLayout l = editLayout(e, r);
+  frameAndInside(c, r, l.inside, e.bordered(), e.color());
+  Canvas inside = c.within(l.inside);
+  const std::string_view text = e.text();
+  const uint32_t ink = pixelOf(e.style().color);
+  if (!text.empty()) inside.text(fonts::render(e.style(), text), l.textX, l.textY, ink);
+  if (!focused) return;
+  const size_t from = std::min({e.caret(), e.anchor(), text.size()});
+  const size_t to = std::min(std::max(e.caret(), e.anchor()), text.size());
+  const int height = fonts::lineHeight(e.style());
+  if (from < to) {
+    const int64_t x0 = editCaretX(e, l, from), x1 = editCaretX(e, l, to);
+    inside.fill({x0, l.textY, x1 - x0, height}, shade('N'));
+    inside.text(fonts::render(e.style(), text.substr(from, to - from)), x0, l.textY, shade('W'));
+  }
+  caret(inside, editCaretX(e, l, e.caret()), l.textY, height);
+}
+
+void memo(const Canvas& c, const Memo& m, const Rect& r, bool focused) {
+  const MemoLayout l = memoLayout(m, r);
+  frameAndInside(c, r, l.inside, m.bordered(), m.color());
+  Canvas inside = c.within(l.inside);
+  const std::string_view text = m.text();
+  const uint32_t ink = pixelOf(m.style().color);
+  int64_t y = l.textY;
+  for (const MemoLine& line : l.lines) {
+    if (y >= l.inside.bottom()) break;
+    if (line.end > line.begin) inside.text(fonts::render(m.style(), text.substr(line.begin, line.end - line.begin)), l.textX, y, ink);
+    y += l.lineHeight;
+  }
+  if (focused) {
+    const size_t offset = std::min(m.caret(), text.size());
+    caret(inside, memoCaretX(m, l, offset), l.textY + int64_t(memoLineOf(l, offset)) * l.lineHeight, l.lineHeight);
+  }
+}
+
+}  // namespace skid::looks

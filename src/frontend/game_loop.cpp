@@ -1,0 +1,190 @@
+// Index:
+//   1. The real clock: virtual time is real time since the windows opened
+//   2. Input: window events, the mouse, keys and typed text, routed into the model
+//   3. The loop: deliver the due base tick, repaint what changed, sleep until the next tick or input
+//   4. Start and end of the program
+#include "frontend/game_loop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <stdexcept>
+
+#include "app/app.h"
+#include "app/input.h"
+#include "frontend/icon_file_loader.h"
+#include "frontend/key_codes.h"
+#include "frontend/pointer_input.h"
+#include "frontend/sdl_window.h"
+#include "sound/sdl_sound.h"
+
+namespace skid {
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// 1. The real clock
+
+class RealClock {
+ public:
+  RealClock() : start_(SDL_GetPerformanceCounter()), frequency_(SDL_GetPerformanceFrequency()) {}
+  int64_t nowUs() const {
+    const uint64_t ticks = SDL_GetPerformanceCounter() - start_;
+    return int64_t(ticks / frequency_ * 1000000 + ticks % frequency_ * 1000000 / frequency_);
+  }
+
+ private:
+  uint64_t start_, frequency_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// 2. Input
+
+class Game {
+ public:
+  Game(App& app, SdlWindow& main, SdlWindow& scaling)
+      : app_(app), main_(main), scaling_(scaling), pointer_(app, app.form1Window()) {}
+
+  void run();
+
+ private:
+  void deliverDueTick();
+  void handle(const SDL_Event& e);
+  void handleWindowEvent(const SDL_WindowEvent& e);
+  bool onMain(uint32_t windowId) const { return main_.owns(windowId); }
+  int32_t clientY(int32_t y) const { return y - main_.menuHeight(); }
+  void presentAll();
+
+  App& app_;
+  SdlWindow& main_;
+  SdlWindow& scaling_;
+  PointerInput pointer_;
+  RealClock clock_;
+  int64_t lastTick_ = 0;
+};
+
+void Game::handle(const SDL_Event& e) {
+  Window& form1 = app_.form1Window();
+  switch (e.type) {
+    case SDL_QUIT: app_.close(); break;
+    case SDL_WINDOWEVENT: handleWindowEvent(e.window); break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (onMain(e.button.windowID) && e.button.button == SDL_BUTTON_LEFT)
+        pointer_.press(e.button.x, clientY(e.button.y), SDL_GetModState() & KMOD_SHIFT);
+      break;
+    case SDL_MOUSEMOTION:
+      if (onMain(e.motion.windowID) && (e.motion.state & SDL_BUTTON_LMASK)) pointer_.drag(e.motion.x, clientY(e.motion.y));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (onMain(e.button.windowID) && e.button.button == SDL_BUTTON_LEFT) pointer_.release(e.button.x, clientY(e.button.y));
+      break;
+    case SDL_KEYDOWN:  // auto-repeat included: each key-down counts
+      if (onMain(e.key.windowID))
+        if (const int32_t key = keyCodeOf(e.key.keysym); key && !keyDown(app_, form1, key)) rangeKey(form1, key);
+      break;
+    case SDL_TEXTINPUT:
+      if (onMain(e.text.windowID)) typeText(form1, e.text.text);
+      break;
+    default: break;
+  }
+}
+
+void Game::handleWindowEvent(const SDL_WindowEvent& e) {
+  SdlWindow* host = main_.owns(e.windowID) ? &main_ : scaling_.owns(e.windowID) ? &scaling_ : nullptr;
+  if (!host) return;
+  if (e.event != SDL_WINDOWEVENT_CLOSE) return host->handle(e);
+  if (host == &main_) app_.close();  // closing the main window ends the program
+  else host->model().setVisible(false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// 3. The loop
+
+// Base ticks fall at k x B of virtual time; a tick runs once its time has come, never earlier.
+// Ticks missed while the program was busy are not replayed: the scheduler merges them into one.
+void Game::deliverDueTick() {
+  const int64_t now = clock_.nowUs();
+  const int64_t k = now / app_.scheduler().baseTickUs();
+  if (k > lastTick_) {
+    lastTick_ = k;
+    app_.scheduler().runTick(k);
+  }
+  app_.scheduler().setNow(now);
+}
+
+void Game::presentAll() {
+  main_.present();
+  scaling_.present();
+}
+
+void Game::run() {
+  Scheduler& scheduler = app_.scheduler();
+  const int64_t base = scheduler.baseTickUs();
+  constexpr int kIdleWaitMs = 1000;  // nothing armed: only input can change anything
+  while (app_.running()) {
+    deliverDueTick();
+    presentAll();
+    if (!app_.running()) break;
+    const int64_t due = scheduler.nextDueTick();
+    int waitMs = kIdleWaitMs;
+    if (due >= 0) {
+      const int64_t untilUs = std::max(due, lastTick_ + 1) * base - clock_.nowUs();
+      waitMs = int(std::clamp<int64_t>((untilUs + 999) / 1000, 0, kIdleWaitMs));
+    }
+    SDL_Event e;
+    if (!SDL_WaitEventTimeout(&e, waitMs)) continue;
+    do {
+      deliverDueTick();  // a tick that fell due before this input runs first
+      handle(e);
+    } while (app_.running() && SDL_PollEvent(&e));
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// 4. Start and end
+
+void showFault(SDL_Window* parent, const std::string& what) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Skidmoor", what.c_str(), parent);
+}
+
+}  // namespace
+
+int runGame(std::span<const Form1HandlerEntry> iconHandlers) {
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");  // only the main window's close ends the game
+  // The painter makes every pixel; a plain shared-memory framebuffer shows them. Left to itself, SDL
+  // may put an OpenGL renderer behind the window surface, which costs far more in software.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "skidgame: cannot open the display: %s\n", SDL_GetError());
+    return 1;
+  }
+  int exitCode = 1;
+  try {
+    const std::unique_ptr<SoundService> sound = openSdlSound();
+    IconFileLoader icons(".");
+    SdlWindow main, scaling;
+    AppConfig config;
+    config.sound = sound.get();
+    config.icons = &icons;
+    config.iconHandlers = iconHandlers;
+    config.clockSeconds = [] { return static_cast<uint32_t>(std::time(nullptr)); };
+    config.reportFault = [&main](const std::string& what) { showFault(main.sdl(), what); };
+    config.host1 = &main;
+    config.host3 = &scaling;
+    App app(config);
+    main.open(app.form1Window());
+    scaling.open(app.form3Window());
+    Game game(app, main, scaling);
+    game.run();
+    exitCode = app.exitCode();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "skidgame: %s\n", e.what());
+  }
+  SDL_Quit();
+  return exitCode;
+}
+
+}  // namespace skid

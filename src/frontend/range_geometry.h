@@ -1,0 +1,36 @@
+// Where the parts of a track bar and a scroll bar lie, for drawing them and for the mouse.
+#pragma once
+#include <cstdint>
+
+#include "frontend/canvas.h"
+
+namespace skid {
+
+class RangeControl;
+
+// A horizontal track bar with its ticks below: a sunken channel, a thumb pointing down at the
+// ticks, one tick per position.
+struct TrackBarGeometry {
+  Rect channel;
+  Rect thumb;       // body and point together
+  int64_t tickTop;  // the ticks hang below the thumb
+  int64_t firstX, lastX;  // the centres of the thumb at Min and at Max
+
+  int64_t centreOf(int32_t position, int32_t min, int32_t max) const;
+  // The position whose thumb centre lies nearest to x.
+  int32_t positionAt(int64_t x, int32_t min, int32_t max) const;
+};
+
+TrackBarGeometry trackBarGeometry(const RangeControl& bar, const Rect& bounds);
+
+// A horizontal scroll bar: an arrow button at each end, the track between, the thumb on it.
+struct ScrollBarGeometry {
+  Rect leftArrow, rightArrow, track, thumb;
+
+  // The position that puts the thumb's left edge at x.
+  int32_t positionAt(int64_t x, int32_t min, int32_t max) const;
+};
+
+ScrollBarGeometry scrollBarGeometry(const RangeControl& bar, const Rect& bounds);
+
+}  // namespace skid

@@ -1,0 +1,205 @@
+// Index:
+//   1. Opening: the stored place, caption, icon and cursor
+//   2. The model's window properties applied to the real window
+//   3. What the desktop does to the window, told back to the model
+//   4. Showing the picture: only the areas that changed
+#include "frontend/sdl_window.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#include "frontend/painter.h"
+#include "playfield/pictures.h"
+
+namespace skid {
+
+SdlWindow::~SdlWindow() {
+  if (window_) SDL_DestroyWindow(window_);
+  if (cursor_) SDL_FreeCursor(cursor_);
+}
+
+// ---------------------------------------------------------------------------------------------
+// 1. Opening
+
+void SdlWindow::open(Window& model) {
+  model_ = &model;
+  menuHeight_ = menuBarHeight(model);
+  designed_ = {model.left, model.top, std::max(1, model.clientWidth()), std::max(1, model.clientHeight() + menuHeight_)};
+  window_ = SDL_CreateWindow(model.caption.c_str(), designed_.x, designed_.y, designed_.w, designed_.h, SDL_WINDOW_HIDDEN);
+  if (!window_) throw std::runtime_error(std::string("cannot open the window ") + model.caption + ": " + SDL_GetError());
+
+  const Pixmap& icon = playfield::windowIcon(model.iconId);
+  if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(icon.pixels.data()), icon.width,
+                                                           icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_ARGB8888)) {
+    SDL_SetWindowIcon(window_, s);
+    SDL_FreeSurface(s);
+  }
+  cursor_ = SDL_CreateSystemCursor(model.busyCursor ? SDL_SYSTEM_CURSOR_WAIT : SDL_SYSTEM_CURSOR_ARROW);
+
+  applyBorder();
+  applyVisibility();
+  followRealSize();
+}
+
+// ---------------------------------------------------------------------------------------------
+// 2. The model's window properties
+
+void SdlWindow::windowChanged(Window&) {
+  if (!window_ || followingDesktop_) return;
+  applyBorder();
+  applyVisibility();
+  followRealSize();
+  repaintAll_ = true;  // the colour may have changed
+}
+
+void SdlWindow::applyBorder() {
+  const BorderStyle style = model_->borderStyle();
+  SDL_SetWindowBordered(window_, style == BorderStyle::None ? SDL_FALSE : SDL_TRUE);
+  const bool sizeable = style == BorderStyle::Sizeable || style == BorderStyle::SizeToolWin;
+  SDL_SetWindowResizable(window_, sizeable ? SDL_TRUE : SDL_FALSE);
+}
+
+void SdlWindow::applyVisibility() {
+  if (!model_->visible()) {
+    SDL_HideWindow(window_);
+    return;
+  }
+  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_HIDDEN) {
+    SDL_ShowWindow(window_);
+    repaintAll_ = true;
+  }
+  applyState();
+}
+
+// With no window manager, SDL's maximize sets a flag and resizes nothing, and minimize does nothing:
+// the place and size are set here, and the state the game asked for stays in the model.
+void SdlWindow::applyState() {
+  const WindowState want = model_->windowState();
+  if (want == shownState_) return;
+  if (shownState_ == WindowState::Minimized) SDL_RestoreWindow(window_);
+  switch (want) {
+    case WindowState::Maximized: {
+      SDL_Rect usable{};
+      SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &usable);
+      place({usable.x, usable.y, usable.w, usable.h});
+      SDL_MaximizeWindow(window_);
+      break;
+    }
+    case WindowState::Normal:
+      SDL_RestoreWindow(window_);
+      place(normalPlace());
+      break;
+    case WindowState::Minimized:
+      beforeMinimize_ = shownState_;
+      SDL_MinimizeWindow(window_);
+      break;
+  }
+  shownState_ = want;
+}
+
+void SdlWindow::place(const Place& p) {
+  SDL_SetWindowPosition(window_, p.x, p.y);
+  SDL_SetWindowSize(window_, std::max(1, p.w), std::max(1, p.h));
+}
+
+// Once the game asks for the default position, the desktop picks the normal place: a window of
+// three quarters of the screen, a little in from its corner.
+SdlWindow::Place SdlWindow::normalPlace() const {
+  if (model_->position() != Position::Default) return designed_;
+  SDL_Rect usable{};
+  SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &usable);
+  constexpr int kInset = 24;
+  return {usable.x + kInset, usable.y + kInset, usable.w * 3 / 4, usable.h * 3 / 4};
+}
+
+void SdlWindow::followRealSize() {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  model_->setClientSize(w, std::max(0, h - menuHeight_));
+  repaintAll_ = true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// 3. What the desktop does
+
+void SdlWindow::handle(const SDL_WindowEvent& e) {
+  switch (e.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+      repaintAll_ = true;
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      followRealSize();
+      break;
+    case SDL_WINDOWEVENT_ENTER:
+      SDL_SetCursor(cursor_);  // SDL has one cursor for all windows
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      minimizedByDesktop_ = true;
+      if (shownState_ != WindowState::Minimized) {  // the player minimized it
+        beforeMinimize_ = shownState_;
+        tellModel(WindowState::Minimized);
+      }
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+      if (!minimizedByDesktop_) break;
+      minimizedByDesktop_ = false;
+      if (shownState_ == WindowState::Minimized) tellModel(beforeMinimize_);  // the player restored it
+      followRealSize();
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlWindow::tellModel(WindowState state) {
+  shownState_ = state;
+  followingDesktop_ = true;
+  model_->setWindowState(state);
+  followingDesktop_ = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// 4. Showing the picture
+
+void SdlWindow::present() {
+  if (!window_ || !model_->visible()) return;
+  if (!repaintAll_ && model_->version() == shownVersion_) return;
+  shownVersion_ = model_->version();
+  if (repaintAll_) frame_.invalidate();
+  repaintAll_ = false;
+  const std::vector<Rect> areas = frame_.update(*model_);
+  if (!areas.empty()) show(areas);
+}
+
+void SdlWindow::show(const std::vector<Rect>& areas) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface) return;
+  const Pixmap& picture = frame_.picture();
+  const Rect whole{0, 0, picture.width, picture.height};
+  const bool everything = areas.front() == whole;
+  // A real window larger than the picture (for a moment, while the desktop resizes it) shows grey.
+  if (everything && (surface->w > picture.width || surface->h > picture.height))
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0x80, 0x80, 0x80));
+
+  const uint32_t format = surface->format->format;
+  const bool direct = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+  const Rect fits = whole.intersect({0, 0, surface->w, surface->h});
+  std::vector<SDL_Rect> sent;
+  for (const Rect& area : areas) {
+    const Rect r = area.intersect(fits);
+    if (r.empty()) continue;
+    for (int64_t y = r.y; y < r.bottom(); ++y) {
+      const uint32_t* src = picture.pixels.data() + y * picture.width + r.x;
+      auto* dst = static_cast<uint8_t*>(surface->pixels) + y * surface->pitch + r.x * surface->format->BytesPerPixel;
+      if (direct) std::memcpy(dst, src, size_t(r.w) * 4);
+      else SDL_ConvertPixels(int(r.w), 1, SDL_PIXELFORMAT_ARGB8888, src, int(r.w) * 4, format, dst, surface->pitch);
+    }
+    sent.push_back({int(r.x), int(r.y), int(r.w), int(r.h)});
+  }
+  if (everything) SDL_UpdateWindowSurface(window_);
+  else if (!sent.empty()) SDL_UpdateWindowSurfaceRects(window_, sent.data(), int(sent.size()));
+}
+
+}  // namespace skid
