@@ -1,6 +1,7 @@
 // Loads .ico files with SDL_image, relative to a base folder (the game's working directory).
 #pragma once
 #include <string>
+#include <unordered_map>
 
 #include "app/icon_loader.h"
 
@@ -12,7 +13,18 @@ class IconFileLoader final : public IconLoader {
   std::shared_ptr<const Pixmap> load(const std::string& path) override;
 
  private:
+  // The jet reloads its three icons several times a second: a file whose identity, size and
+  // modification time are unchanged is not decoded again. A file that went away or changed is
+  // read afresh, so a missing or broken file still fails at its next load.
+  struct Cached {
+    uint64_t device, inode, size;
+    int64_t modifiedNs;
+    std::shared_ptr<const Pixmap> pixels;
+  };
+  std::shared_ptr<const Pixmap> decode(const std::string& file);
+
   std::string baseDir_;
+  std::unordered_map<std::string, Cached> cache_;
 };
 
 }  // namespace skid
