@@ -72,8 +72,9 @@ void Game::handle(const SDL_Event& e) {
     case SDL_QUIT: app_.close(); break;
     case SDL_WINDOWEVENT: handleWindowEvent(e.window); break;
     case SDL_MOUSEBUTTONDOWN:
-      if (onMain(e.button.windowID) && e.button.button == SDL_BUTTON_LEFT)
-        pointer_.press(e.button.x, clientY(e.button.y), SDL_GetModState() & KMOD_SHIFT);
+      if (!onMain(e.button.windowID)) break;
+      SDL_SetWindowInputFocus(main_.sdl());  // with no window manager nobody else gives the keys to it
+      if (e.button.button == SDL_BUTTON_LEFT) pointer_.press(e.button.x, clientY(e.button.y), SDL_GetModState() & KMOD_SHIFT);
       break;
     case SDL_MOUSEMOTION:
       if (onMain(e.motion.windowID) && (e.motion.state & SDL_BUTTON_LMASK)) pointer_.drag(e.motion.x, clientY(e.motion.y));
@@ -177,6 +178,7 @@ int runGame(std::span<const Form1HandlerEntry> iconHandlers) {
     App app(config);
     main.open(app.form1Window());
     scaling.open(app.form3Window());
+    SDL_SetWindowInputFocus(main.sdl());  // the keys drive the car from the start
     Game game(app, main, scaling);
     game.run();
     exitCode = app.exitCode();
