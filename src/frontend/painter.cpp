@@ -43,7 +43,7 @@ void paintMenuBar(const Canvas& c, const Window& w, const Rect& bar) {
 void paintControl(const Canvas& parentClip, const Placed& p, const Control* focus) {
   const Control& c = *p.control;
   const Rect& r = p.bounds;
-  Canvas own = parentClip.within(r);
+  const Canvas own = parentClip.within(r);
   switch (c.kind()) {
     case Kind::Image: looks::image(own, static_cast<const Image&>(c), r); break;
     case Kind::Label: looks::label(own, static_cast<const Label&>(c), r); break;

@@ -1,5 +1,7 @@
 #include "frontend/scene.h"
 
+#include <string_view>
+
 #include "app/control.h"
 #include "app/window.h"
 #include "frontend/fonts.h"
