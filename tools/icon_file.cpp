@@ -3,33 +3,25 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/little_endian.h"
+
 namespace skid::tools {
 
 namespace {
 
-constexpr std::string_view kLetters = "kmgonptsarlybfcw";
-constexpr uint32_t kPalette[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
-                                   0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+using le::put16;
+using le::put32;
+using playfield::kPaletteLetters;
 
 constexpr uint32_t kColourBytesPerRow = kIconSize / 2;  // two pixels a byte
 constexpr uint32_t kMaskBytesPerRow = 4;                // one bit a pixel, rows padded to 32 bits
 constexpr uint32_t kHeaderBytes = 40;
 constexpr uint32_t kImageBytes = kHeaderBytes + 16 * 4 + kIconSize * (kColourBytesPerRow + kMaskBytesPerRow);
 
-void put16(std::vector<uint8_t>& out, uint16_t v) {
-  out.push_back(uint8_t(v));
-  out.push_back(uint8_t(v >> 8));
-}
-
-void put32(std::vector<uint8_t>& out, uint32_t v) {
-  put16(out, uint16_t(v));
-  put16(out, uint16_t(v >> 16));
-}
-
 // Palette index of a pixel; transparent pixels are black under a set mask bit.
 uint8_t indexOf(char letter) {
   if (letter == '.') return 0;
-  const size_t i = kLetters.find(letter);
+  const size_t i = kPaletteLetters.find(letter);
   if (i == std::string_view::npos) throw std::runtime_error(std::string("not a palette letter: '") + letter + "'");
   return uint8_t(i);
 }
@@ -64,7 +56,7 @@ std::vector<uint8_t> encodeIcon(const IconRows& rows) {
   put32(out, 0);
   put32(out, 16);
   put32(out, 0);
-  for (uint32_t rgb : kPalette) {
+  for (uint32_t rgb : playfield::kPaletteRgb) {
     out.push_back(uint8_t(rgb));
     out.push_back(uint8_t(rgb >> 8));
     out.push_back(uint8_t(rgb >> 16));

@@ -20,6 +20,11 @@ using IconRows = std::array<std::string_view, kIconSize>;
 //   k black   m maroon  g green   o olive   n navy    p purple  t teal    s silver
 //   a grey    r red     l lime    y yellow  b blue    f fuchsia c aqua    w white
 constexpr std::string_view kPaletteLetters = "kmgonptsarlybfcw";
+// Their RGB values, in the order of kPaletteLetters.
+constexpr uint32_t kPaletteRgb[16] = {
+    0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
+    0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
+};
 constexpr bool isPaletteLetter(char c) { return c == '.' || kPaletteLetters.find(c) != std::string_view::npos; }
 
 // The drawing is checked when it is compiled: every row 32 letters, every letter in the palette.

@@ -11,12 +11,6 @@ namespace skid::playfield {
 
 namespace {
 
-// The classic sixteen colours, in the order of kPaletteLetters.
-constexpr uint32_t kPalette[16] = {
-    0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
-    0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
-};
-
 Pixmap mirrored(const Pixmap& p) {
   Pixmap m(p.width, p.height);
   for (int y = 0; y < p.height; ++y)
@@ -66,7 +60,7 @@ Pixmap carTile() {
 
 uint32_t paletteColor(char letter) {
   const size_t i = kPaletteLetters.find(letter);
-  return i == std::string_view::npos ? 0 : 0xFF000000u | kPalette[i];
+  return i == std::string_view::npos ? 0 : 0xFF000000u | kPaletteRgb[i];
 }
 
 Pixmap decodeIcon(const IconRows& rows) {

@@ -1,19 +1,13 @@
 #include "sound/wave_file.h"
 
+#include "app/little_endian.h"
+
 namespace skid {
 
 namespace {
 
-// RIFF numbers are little-endian whatever the machine.
-void put16(std::vector<uint8_t>& out, uint16_t v) {
-  out.push_back(uint8_t(v));
-  out.push_back(uint8_t(v >> 8));
-}
-
-void put32(std::vector<uint8_t>& out, uint32_t v) {
-  put16(out, uint16_t(v));
-  put16(out, uint16_t(v >> 16));
-}
+using le::put16;
+using le::put32;
 
 void putTag(std::vector<uint8_t>& out, const char (&tag)[5]) {
   for (int i = 0; i < 4; ++i) out.push_back(uint8_t(tag[i]));
