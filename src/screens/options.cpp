@@ -3,21 +3,17 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "app/window.h"
+#include "sound/sound_files.h"
 #include "sound/sound_service.h"
 
 namespace skid {
 
 namespace {
 
-constexpr const char* kMenuMusic = "Data/Sound/Orvane.sd";
-constexpr const char* kSilence = "Data/Sound/x";  // replaces, and so silences, whatever plays
-
-constexpr int32_t kMusicSwitchOn = 0;
-constexpr int32_t kMusicSwitchOff = 2;
+using namespace sounds;
 
 constexpr int32_t kScrollMiddle = 50;
 constexpr int32_t kScrollStep = 5;
-constexpr uint32_t kMusicPeriod = 115000;
 constexpr uint32_t kMusicShift = 10000;
 
 // OK tests them in this order; with none checked the border style stays.
@@ -41,7 +37,7 @@ constexpr struct {
 
 void resetSoundScroll(TForm1& f) {
   f.ScrollBar1->setPosition(kScrollMiddle);
-  f.Timer1->setInterval(kMusicPeriod);
+  f.Timer1->setInterval(kMusicPeriodMs);
 }
 
 // Unchecking runs the other boxes' handlers too, which then find their box clear and do nothing.

@@ -4,26 +4,25 @@
 // and "Off" it ticks without a word and whatever is playing runs on.
 #include "app/app.h"
 #include "app/form1.h"
+#include "sound/sound_files.h"
 #include "sound/sound_service.h"
 
 namespace skid {
 
-namespace {
-constexpr uint32_t kMusicPeriodMs = 115000;
-}  // namespace
+using namespace sounds;
 
 void TForm1::Timer1Timer() {
-  if (TrackBar1->position() != 0) return;
-  app().sound().play("Data/Sound/Orvane.sd");
+  if (TrackBar1->position() != kMusicSwitchOn) return;
+  app().sound().play(kMenuMusic);
   Timer1->setInterval(kMusicPeriodMs);
 }
 
 void TForm1::Timer18Timer() {
-  if (TrackBar1->position() != 0) return;
-  app().sound().play("Data/Sound/Machine Track.sd");
+  if (TrackBar1->position() != kMusicSwitchOn) return;
+  app().sound().play(kLevelMusic);
   Timer18->setInterval(kMusicPeriodMs);
 }
 
-void TForm1::Button5Click() { app().sound().play("td.wav"); }
+void TForm1::Button5Click() { app().sound().play(kEffect); }
 
 }  // namespace skid
