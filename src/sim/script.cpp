@@ -85,9 +85,9 @@ struct KeySpec {
   std::string text;     // what the key types when no shortcut takes it
 };
 
-KeySpec parseKey(const std::string& spec) {
+KeySpec parseKey(const std::string& keyName) {
   KeySpec k;
-  std::string rest = spec;
+  std::string rest = keyName;
   for (;;) {
     size_t plus = rest.find('+');
     if (plus == std::string::npos || plus + 1 >= rest.size()) break;
@@ -116,7 +116,7 @@ KeySpec parseKey(const std::string& spec) {
     if (!(k.code & (keys::Ctrl | keys::Alt))) k.text = std::string(1, ch);
     return k;
   }
-  throw ScriptError("unknown key " + spec);
+  throw ScriptError("unknown key " + keyName);
 }
 
 class Runner {
