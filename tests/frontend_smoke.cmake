@@ -13,7 +13,8 @@ if(TARGET skidgame AND SKID_XVFB_RUN AND SKID_XDOTOOL AND SKID_XWININFO AND SKID
              COMMAND ${SKID_XVFB_RUN} -a sh ${CMAKE_CURRENT_LIST_DIR}/frontend_smoke.sh $<TARGET_FILE:${game}>
                      $<TARGET_FILE:send_wm_delete>
              WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-    set_tests_properties(frontend.smoke.${game} PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" TIMEOUT 90)
+    set_tests_properties(frontend.smoke.${game} PROPERTIES TIMEOUT 90 ENVIRONMENT
+      "SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp")
   endforeach()
 else()
   add_test(NAME frontend.smoke COMMAND ${CMAKE_COMMAND} -E echo "needs skidgame, xvfb-run, xdotool, xwininfo and libx11")
