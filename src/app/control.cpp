@@ -29,12 +29,6 @@ bool Control::windowed() const {
   }
 }
 
-bool Control::showing() const {
-  for (const Control* c = this; c; c = c->parent_)
-    if (!c->visible_) return false;
-  return true;
-}
-
 int32_t Control::clientLeft() const {
   int32_t x = 0;
   for (const Control* c = this; c; c = c->parent_) x += c->left_;

@@ -67,8 +67,6 @@ class Control {
   const Handler& onClick() const { return onClick_; }
   void setOnClick(Handler h) { onClick_ = h; }
 
-  // Visible here and in every parent up to the window.
-  bool showing() const;
   // Top-left corner in the window's client coordinates.
   int32_t clientLeft() const;
   int32_t clientTop() const;
