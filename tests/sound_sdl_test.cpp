@@ -89,6 +89,24 @@ TEST_F(SdlSoundTest, EachRequestReplacesWhatIsPlaying) {
   EXPECT_TRUE(sound.playing());
 }
 
+// The music is kept decoded between restarts, but a file that goes away or breaks is noticed.
+TEST_F(SdlSoundTest, AFileThatWentAwayOrBrokeSinceItsLastPlayIsNoticed) {
+  SdlSound sound(dir_.string());
+  ASSERT_TRUE(sound.hasDevice());
+  writeFile(dir_ / "restart.wav", toneWave());
+  sound.play("restart.wav");
+  EXPECT_EQ(sound.lastOutcome(), SoundOutcome::File);
+  fs::remove(dir_ / "restart.wav");
+  sound.play("restart.wav");
+  EXPECT_EQ(sound.lastOutcome(), SoundOutcome::Alert);
+  writeFile(dir_ / "restart.wav", toneWave());
+  sound.play("restart.wav");
+  EXPECT_EQ(sound.lastOutcome(), SoundOutcome::File);
+  writeFile(dir_ / "restart.wav", {'R', 'I', 'F', 'F'});
+  sound.play("restart.wav");
+  EXPECT_EQ(sound.lastOutcome(), SoundOutcome::Alert);
+}
+
 TEST_F(SdlSoundTest, WithoutAnAudioDeviceTheGameStaysSilentAndGoesOn) {
   ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   SdlSound sound(dir_.string());

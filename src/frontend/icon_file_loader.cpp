@@ -2,24 +2,19 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <sys/stat.h>
 
 namespace skid {
 
 std::shared_ptr<const Pixmap> IconFileLoader::load(const std::string& path) {
-  const std::string full = path.empty() || path[0] == '/' || baseDir_ == "." ? path : baseDir_ + "/" + path;
-  struct stat st {};
-  if (::stat(full.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+  const std::string full = inFolder(baseDir_, path);
+  const std::optional<FileStamp> stamp = FileStamp::of(full);
+  if (!stamp) {
     cache_.erase(full);
     return nullptr;
   }
-  const int64_t modifiedNs = int64_t(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
-  auto it = cache_.find(full);
-  if (it != cache_.end() && it->second.device == st.st_dev && it->second.inode == st.st_ino &&
-      it->second.size == uint64_t(st.st_size) && it->second.modifiedNs == modifiedNs)
-    return it->second.pixels;
+  if (auto it = cache_.find(full); it != cache_.end() && it->second.stamp == *stamp) return it->second.pixels;
   auto pixels = decode(full);
-  if (pixels) cache_[full] = Cached{st.st_dev, st.st_ino, uint64_t(st.st_size), modifiedNs, pixels};
+  if (pixels) cache_[full] = Cached{*stamp, pixels};
   else cache_.erase(full);
   return pixels;
 }

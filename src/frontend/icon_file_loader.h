@@ -3,6 +3,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "app/data_file.h"
 #include "app/icon_loader.h"
 
 namespace skid {
@@ -17,8 +18,7 @@ class IconFileLoader final : public IconLoader {
   // modification time are unchanged is not decoded again. A file that went away or changed is
   // read afresh, so a missing or broken file still fails at its next load.
   struct Cached {
-    uint64_t device, inode, size;
-    int64_t modifiedNs;
+    FileStamp stamp;
     std::shared_ptr<const Pixmap> pixels;
   };
   std::shared_ptr<const Pixmap> decode(const std::string& file);

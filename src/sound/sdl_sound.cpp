@@ -5,8 +5,12 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "app/data_file.h"
 #include "sound/wave_file.h"
 
 namespace skid {
@@ -20,6 +24,7 @@ struct ChunkFree {
   void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
 };
 using Chunk = std::unique_ptr<Mix_Chunk, ChunkFree>;
+using SharedChunk = std::shared_ptr<Mix_Chunk>;
 
 // The alert for a sound that cannot be played: two bell strokes falling a major third.
 std::vector<int16_t> alertChime() {
@@ -50,11 +55,34 @@ std::vector<int16_t> alertChime() {
 
 struct SdlSound::Device {
   Chunk alert;
-  Chunk file;  // the file channel 0 plays or last played
+  SharedChunk file;  // the file channel 0 plays or last played
+  // The music restarts every 115 s, often in the middle of a race: a file whose content is unchanged
+  // is not decoded again. A file that went away or changed is read afresh.
+  struct Decoded {
+    FileStamp stamp;
+    SharedChunk chunk;
+  };
+  std::unordered_map<std::string, Decoded> decoded;
+
+  SharedChunk load(const std::string& full) {
+    const std::optional<FileStamp> stamp = FileStamp::of(full);
+    if (!stamp) {
+      decoded.erase(full);
+      return nullptr;
+    }
+    if (auto it = decoded.find(full); it != decoded.end() && it->second.stamp == *stamp) return it->second.chunk;
+    // Mix_LoadWAV_RW knows a wave by its RIFF header, so a music file named "*.sd" loads too.
+    SDL_RWops* rw = SDL_RWFromFile(full.c_str(), "rb");
+    SharedChunk chunk(rw ? Mix_LoadWAV_RW(rw, 1) : nullptr, ChunkFree{});
+    if (chunk) decoded[full] = Decoded{*stamp, chunk};
+    else decoded.erase(full);
+    return chunk;
+  }
 
   ~Device() {
     Mix_HaltChannel(-1);
     file.reset();
+    decoded.clear();
     alert.reset();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -76,15 +104,12 @@ SdlSound::~SdlSound() = default;
 
 void SdlSound::play(const std::string& path) {
   if (!device_) return;
-  const std::string full = path.empty() || path[0] == '/' || baseDir_ == "." ? path : baseDir_ + "/" + path;
-  // Mix_LoadWAV_RW knows a wave by its RIFF header, so a music file named "*.sd" loads too.
-  SDL_RWops* rw = SDL_RWFromFile(full.c_str(), "rb");
-  Chunk next(rw ? Mix_LoadWAV_RW(rw, 1) : nullptr);
+  SharedChunk next = device_->load(inFolder(baseDir_, path));
   last_ = next ? SoundOutcome::File : SoundOutcome::Alert;
   Mix_Chunk* chunk = next ? next.get() : device_->alert.get();
   // Playing on the busy channel halts what it played; halt it ourselves if nothing new starts.
   if (!chunk || Mix_PlayChannel(kChannel, chunk, 0) < 0) Mix_HaltChannel(kChannel);
-  // The previous file is off the channel now and can go.
+  // The previous file is off the channel now; it goes unless it is kept decoded.
   device_->file = std::move(next);
 }
 
