@@ -72,6 +72,28 @@ void Edit::eraseForward() {
   replaceSelection("");
 }
 
+void Memo::setCaret(size_t c) {
+  caret_ = std::min(c, text().size());
+  touch();
+}
+
+void Memo::insert(const std::string& s) {
+  const size_t at = std::min(caret_, text().size());
+  std::string t = text();
+  t.insert(at, s);
+  setText(std::move(t));
+  setCaret(at + s.size());
+}
+
+void Memo::eraseBack() {
+  const size_t at = std::min(caret_, text().size());
+  if (at == 0) return;
+  std::string t = text();
+  t.erase(at - 1, 1);
+  setText(std::move(t));
+  setCaret(at - 1);
+}
+
 void RangeControl::setPosition(int32_t v) {
   v = std::clamp(v, min_, max_);
   if (v == position_) return;

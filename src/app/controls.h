@@ -105,7 +105,9 @@ class Memo final : public Control {
   bool bordered() const { return bordered_; }
   void setBordered(bool b) { bordered_ = b; }
   size_t caret() const { return caret_; }
-  void setCaret(size_t c) { caret_ = c; touch(); }
+  void setCaret(size_t c);
+  void insert(const std::string& s);  // typing, Return included
+  void eraseBack();                   // Backspace
 
  private:
   bool bordered_ = true;

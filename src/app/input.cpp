@@ -58,15 +58,11 @@ void editKey(Edit& e, int32_t key) {
 }
 
 void memoKey(Memo& m, int32_t key) {
-  std::string t = m.text();
-  size_t caret = std::min(m.caret(), t.size());
   switch (key & ~(keys::Shift | keys::Ctrl | keys::Alt)) {
-    case keys::Back:
-      if (caret > 0) { t.erase(caret - 1, 1); m.setText(t); m.setCaret(caret - 1); }
-      break;
-    case keys::Return: t.insert(caret, "\n"); m.setText(t); m.setCaret(caret + 1); break;
-    case keys::Left: m.setCaret(caret > 0 ? caret - 1 : 0); break;
-    case keys::Right: m.setCaret(std::min(caret + 1, t.size())); break;
+    case keys::Back: m.eraseBack(); break;
+    case keys::Return: m.insert("\n"); break;
+    case keys::Left: m.setCaret(m.caret() > 0 ? m.caret() - 1 : 0); break;
+    case keys::Right: m.setCaret(m.caret() + 1); break;
     default: break;
   }
 }
@@ -127,14 +123,7 @@ void typeText(Window& window, const std::string& text) {
   Control* focus = window.focus();
   if (!focus || !focus->enabled()) return;
   if (focus->kind() == Kind::Edit) static_cast<Edit&>(*focus).replaceSelection(text);
-  if (focus->kind() == Kind::Memo) {
-    auto& m = static_cast<Memo&>(*focus);
-    std::string t = m.text();
-    size_t caret = std::min(m.caret(), t.size());
-    t.insert(caret, text);
-    m.setText(t);
-    m.setCaret(caret + text.size());
-  }
+  if (focus->kind() == Kind::Memo) static_cast<Memo&>(*focus).insert(text);
 }
 
 }  // namespace skid
