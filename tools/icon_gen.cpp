@@ -1,13 +1,11 @@
 // Writes one of the jet's icon files: icon_gen FRAME OUT, FRAME 1..3.
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <stdexcept>
-#include <vector>
+#include <exception>
 
 #include "icon_file.h"
 #include "jet_frames.h"
+#include "output_file.h"
 
 int main(int argc, char** argv) {
   const int frame = argc == 3 ? std::atoi(argv[1]) : 0;
@@ -16,12 +14,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    const std::vector<uint8_t> file = skid::tools::encodeIcon(skid::tools::jetFrames()[frame - 1]);
-    const std::filesystem::path out = argv[2];
-    if (out.has_parent_path()) std::filesystem::create_directories(out.parent_path());
-    std::ofstream stream(out, std::ios::binary);
-    stream.write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
-    if (!stream) throw std::runtime_error("cannot write " + out.string());
+    skid::tools::writeOutput(argv[2], skid::tools::encodeIcon(skid::tools::jetFrames()[frame - 1]));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "icon_gen: %s\n", e.what());
     return 1;

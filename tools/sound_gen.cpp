@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <exception>
 #include <functional>
-#include <stdexcept>
 #include <string_view>
 
 #include "effects.h"
+#include "output_file.h"
 #include "songs.h"
 #include "sound/wave_file.h"
 #include "synth.h"
@@ -48,13 +47,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "sound_gen: no sound \"%s\"\n", argv[1]);
     return 2;
   }
-  const std::filesystem::path out = argv[2];
   try {
-    const std::vector<uint8_t> file = skid::encodeWave(toPcm(sound->make()), kSampleRate);
-    if (out.has_parent_path()) std::filesystem::create_directories(out.parent_path());
-    std::ofstream stream(out, std::ios::binary);
-    stream.write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
-    if (!stream) throw std::runtime_error("cannot write " + out.string());
+    skid::tools::writeOutput(argv[2], skid::encodeWave(toPcm(sound->make()), kSampleRate));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "sound_gen: %s\n", e.what());
     return 1;
