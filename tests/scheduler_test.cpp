@@ -48,7 +48,7 @@ struct Bench {
   }
   static std::string ms(int64_t us) {
     std::string s = std::to_string(us / 1000);
-    if (us % 1000) s += "." + std::to_string(us % 1000);
+    if (us % 1000) s.append(1, '.').append(std::to_string(us % 1000));
     return s;
   }
   int count(const std::string& name) const {

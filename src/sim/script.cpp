@@ -107,7 +107,7 @@ KeySpec parseKey(const std::string& keyName) {
   for (const auto& [name, code] : named)
     if (rest == name) {
       k.code |= code;
-      if (code == keys::Space && !(k.code & (keys::Ctrl | keys::Alt))) k.text = " ";
+      if (code == keys::Space && !(k.code & (keys::Ctrl | keys::Alt))) k.text.assign(1, ' ');
       return k;
     }
   if (rest.size() == 1 && std::isalnum(static_cast<unsigned char>(rest[0]))) {
