@@ -2,7 +2,8 @@
 BUILD ?= build
 JOBS ?= 2
 DEBIAN_PACKAGES := cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev \
-  libgtest-dev libbenchmark-dev fonts-liberation fonts-wine fonts-urw-base35 xvfb xauth x11-utils xdotool sox
+  libgtest-dev libbenchmark-dev fonts-liberation fonts-wine fonts-urw-base35 xvfb xauth x11-utils xdotool sox \
+  openbox wmctrl libx11-dev
 
 .PHONY: play test deps build
 

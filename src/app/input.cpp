@@ -69,9 +69,11 @@ void memoKey(Memo& m, int32_t key) {
 
 }  // namespace
 
+Control* controlAt(const Window& window, int32_t x, int32_t y) { return hitAmong(window.topLevel(), x, y); }
+
 Control* hitTest(const Window& window, int32_t x, int32_t y) {
   if (x < 0 || y < 0 || x >= window.clientWidth() || y >= window.clientHeight()) return nullptr;
-  return hitAmong(window.topLevel(), x, y);
+  return controlAt(window, x, y);
 }
 
 std::string unreachableReason(const Window& window, const Control& c) {

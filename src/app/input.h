@@ -10,8 +10,12 @@ class App;
 class Control;
 class Window;
 
-// The control the player reaches at client pixel (x, y): windowed controls above sprites and labels
-// of the same parent, later above earlier, children clipped to their parent; null for none.
+// The control at pixel (x, y) of the window's whole layout, wherever the view stands: windowed
+// controls above sprites and labels of the same parent, later above earlier, children clipped to
+// their parent; null for none.
+Control* controlAt(const Window& window, int32_t x, int32_t y);
+
+// The control the player reaches at client pixel (x, y) of what the window shows; null for none.
 Control* hitTest(const Window& window, int32_t x, int32_t y);
 
 // Why a click in the middle of `c` would not reach it ("" when it would).
