@@ -120,7 +120,8 @@ TEST_P(CarCodeScatter, DrawsFromTheClientAreaLessTheOkButton) {
 INSTANTIATE_TEST_SUITE_P(Screens, CarCodeScatter,
                          ::testing::Values(ClientArea{"SmallWindow", 1280, 1024, 1000, 170, 46},
                                            ClientArea{"Screen1280x1024", 1280, 1024, 5000, 1280, 1024},
-                                           ClientArea{"Screen800x600", 800, 600, 5000, 800, 600}),
+                                           // the panels reach past this screen: both scroll bars show
+                                           ClientArea{"Screen800x600", 800, 600, 5000, 783, 583}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The preview car on its strip: a button moves it, and the next tick of Tcode wraps it.

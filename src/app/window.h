@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/control.h"
+#include "app/scroll_view.h"
 #include "app/types.h"
 
 namespace skid {
@@ -63,8 +64,19 @@ class Window {
   bool autoScroll() const { return autoScroll_; }
   Color color() const { return color_; }
   bool visible() const { return visible_; }
-  int32_t clientWidth() const { return clientWidth_; }
-  int32_t clientHeight() const { return clientHeight_; }
+  // The client area the controls see: what the host gives the window, less the automatic scroll bars.
+  int32_t clientWidth() const { return scrollView().clientWidth; }
+  int32_t clientHeight() const { return scrollView().clientHeight; }
+  // What the host gives the window below its menu bar, the scroll bars included.
+  int32_t areaWidth() const { return areaWidth_; }
+  int32_t areaHeight() const { return areaHeight_; }
+
+  // The automatic scroll bars. The controls show and take the mouse at their places less the
+  // positions; keys are not affected.
+  const ScrollAxis& horzScrollBar() const { return scrollView().horz; }
+  const ScrollAxis& vertScrollBar() const { return scrollView().vert; }
+  // The player moves the view; each position is clamped to its bar's range (0 without the bar).
+  void scrollTo(int32_t x, int32_t y);
 
   void setBorderStyle(BorderStyle v) { if (v != borderStyle_) { borderStyle_ = v; changed(); } }
   void setWindowState(WindowState v) { if (v != windowState_) { windowState_ = v; changed(); } }
@@ -73,8 +85,8 @@ class Window {
   void setAutoScroll(bool v) { if (v != autoScroll_) { autoScroll_ = v; changed(); } }
   void setColor(Color v) { if (v != color_) { color_ = v; changed(); } }
   void setVisible(bool v) { if (v != visible_) { visible_ = v; changed(); } }
-  // Set by the host, which knows the real client area.
-  void setClientSize(int32_t w, int32_t h) { if (w != clientWidth_ || h != clientHeight_) { clientWidth_ = w; clientHeight_ = h; touch(); } }
+  // Set by the host, which knows the real client area (scroll bars included).
+  void setClientSize(int32_t w, int32_t h) { if (w != areaWidth_ || h != areaHeight_) { areaWidth_ = w; areaHeight_ = h; touch(); } }
 
   void setHost(WindowHost* host) { host_ = host; }
 
@@ -89,6 +101,8 @@ class Window {
 
  private:
   void changed() { touch(); if (host_) host_->windowChanged(*this); }
+  // Worked out again after any change, since a control that moves or shows can change the bars.
+  const ScrollView& scrollView() const;
 
   std::string name_;
   std::vector<std::unique_ptr<Control>> all_;
@@ -103,9 +117,11 @@ class Window {
   bool autoScroll_ = true;
   Color color_ = colors::BtnFace;
   bool visible_ = true;
-  int32_t clientWidth_ = 0, clientHeight_ = 0;
+  int32_t areaWidth_ = 0, areaHeight_ = 0;
   WindowHost* host_ = nullptr;
   uint64_t version_ = 0;
+  mutable ScrollView scroll_;
+  mutable uint64_t scrollVersion_ = ~uint64_t(0);
 };
 
 }  // namespace skid

@@ -1,6 +1,7 @@
 #include "frontend/pointer_input.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "app/controls.h"
 #include "app/input.h"
@@ -8,6 +9,7 @@
 #include "app/window.h"
 #include "frontend/range_geometry.h"
 #include "frontend/text_field.h"
+#include "frontend/window_scroll_bars.h"
 
 namespace skid {
 
@@ -18,7 +20,28 @@ namespace {
 constexpr int32_t kTrackPage = 2;
 constexpr int32_t kScrollStep = 1, kScrollPage = 1;
 
-Rect boundsOf(const Control& c) { return {c.clientLeft(), c.clientTop(), c.width(), c.height()}; }
+// Where the control shows, as the view is scrolled.
+Rect boundsOf(const Control& c) {
+  const Window& w = c.window();
+  return {int64_t(c.clientLeft()) - w.horzScrollBar().position, int64_t(c.clientTop()) - w.vertScrollBar().position,
+          c.width(), c.height()};
+}
+
+// The window's automatic scroll bars move the view by lines of this many pixels, three a wheel notch.
+constexpr int32_t kViewLine = 8, kLinesPerNotch = 3;
+
+// Moves the view along one axis by `delta` pixels.
+void scrollView(Window& w, bool vertical, int64_t delta) {
+  const int64_t x = w.horzScrollBar().position, y = w.vertScrollBar().position;
+  const auto clampToInt = [](int64_t v) { return int32_t(std::clamp<int64_t>(v, 0, INT32_MAX)); };
+  if (vertical) w.scrollTo(int32_t(x), clampToInt(y + delta));
+  else w.scrollTo(clampToInt(x + delta), int32_t(y));
+}
+
+void scrollViewTo(Window& w, bool vertical, int32_t position) {
+  if (vertical) w.scrollTo(w.horzScrollBar().position, position);
+  else w.scrollTo(position, w.vertScrollBar().position);
+}
 
 bool inside(const Rect& r, int64_t x, int64_t y) { return x >= r.x && y >= r.y && x < r.right() && y < r.bottom(); }
 
@@ -36,6 +59,8 @@ void placeCaret(Control& c, int64_t x, int64_t y, bool extend) {
 
 void PointerInput::press(int32_t x, int32_t y, bool extend) {
   grab_ = Grab::None;
+  pressed_ = nullptr;
+  if (pressWindowScrollBar(x, y)) return;
   pressed_ = hitTest(window_, x, y);
   if (!pressed_ || !pressed_->enabled()) return;
   Control& c = *pressed_;
@@ -53,6 +78,38 @@ void PointerInput::press(int32_t x, int32_t y, bool extend) {
     case Kind::ScrollBar: clickControl(app_, c); pressScrollBar(c, x, y); break;
     default: break;
   }
+}
+
+bool PointerInput::pressWindowScrollBar(int64_t x, int64_t y) {
+  const WindowScrollBars bars = windowScrollBars(window_);
+  for (const auto& bar : {bars.horz, bars.vert}) {
+    if (!bar) continue;
+    const ScrollBarGeometry& g = *bar;
+    const int64_t along = g.vertical ? y : x;
+    const int64_t thumbStart = g.vertical ? g.thumb.y : g.thumb.x;
+    const int64_t thumbEnd = g.vertical ? g.thumb.bottom() : g.thumb.right();
+    const int64_t page = g.vertical ? window_.clientHeight() : window_.clientWidth();
+    if (inside(g.leftArrow, x, y)) scrollView(window_, g.vertical, -kViewLine);
+    else if (inside(g.rightArrow, x, y)) scrollView(window_, g.vertical, kViewLine);
+    else if (!inside(g.track, x, y)) continue;
+    else if (along < thumbStart) scrollView(window_, g.vertical, -page);
+    else if (along >= thumbEnd) scrollView(window_, g.vertical, page);
+    else {
+      grab_ = Grab::ViewThumb;
+      grabVertical_ = g.vertical;
+      grabOffset_ = along - thumbStart;
+    }
+    return true;
+  }
+  return inside(bars.corner, x, y);
+}
+
+void PointerInput::wheel(int32_t notchesX, int32_t notchesY, bool sideways) {
+  const int64_t down = -int64_t(notchesY) * kLinesPerNotch * kViewLine;
+  const int64_t right = int64_t(notchesX) * kLinesPerNotch * kViewLine;
+  if (sideways) scrollView(window_, false, down);
+  else scrollView(window_, true, down);
+  if (right) scrollView(window_, false, right);
 }
 
 void PointerInput::pressTrackBar(Control& c, int64_t x, int64_t) {
@@ -82,6 +139,13 @@ void PointerInput::pressScrollBar(Control& c, int64_t x, int64_t y) {
 }
 
 void PointerInput::drag(int32_t x, int32_t y) {
+  if (grab_ == Grab::ViewThumb) {
+    const WindowScrollBars bars = windowScrollBars(window_);
+    const auto& bar = grabVertical_ ? bars.vert : bars.horz;
+    const ScrollAxis& axis = grabVertical_ ? window_.vertScrollBar() : window_.horzScrollBar();
+    if (bar) scrollViewTo(window_, grabVertical_, bar->positionAt((grabVertical_ ? y : x) - grabOffset_, 0, axis.max()));
+    return;
+  }
   if (!pressed_) return;
   switch (grab_) {
     case Grab::Text: placeCaret(*pressed_, x, y, true); break;

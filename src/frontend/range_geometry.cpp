@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/controls.h"
+#include "app/scroll_view.h"
 
 namespace skid {
 
@@ -47,20 +48,44 @@ TrackBarGeometry trackBarGeometry(const RangeControl& bar, const Rect& b) {
   return g;
 }
 
-int32_t ScrollBarGeometry::positionAt(int64_t x, int32_t min, int32_t max) const {
-  return nearest(x, min, max, track.x, track.right() - thumb.w);
-}
+namespace {
 
-ScrollBarGeometry scrollBarGeometry(const RangeControl& bar, const Rect& b) {
+Rect transposed(const Rect& r) { return {r.y, r.x, r.h, r.w}; }
+
+// Lays a bar out as if it were horizontal; a vertical bar is laid out on its transposed bounds.
+ScrollBarGeometry scrollLayout(const Rect& bounds, bool vertical, int64_t arrowLength, int64_t thumbLength,
+                               int32_t position, int32_t min, int32_t max) {
+  const Rect b = vertical ? transposed(bounds) : bounds;
+  const int64_t arrow = std::min(arrowLength, b.w / 2);
   ScrollBarGeometry g;
-  const int64_t arrow = std::min(kArrowWidth, b.w / 2);
+  g.vertical = vertical;
   g.leftArrow = {b.x, b.y, arrow, b.h};
   g.rightArrow = {b.right() - arrow, b.y, arrow, b.h};
   g.track = {b.x + arrow, b.y, std::max<int64_t>(0, b.w - 2 * arrow), b.h};
-  const int64_t thumbW = std::min(kScrollThumbWidth, g.track.w);
-  const int64_t left = spread(bar.position(), bar.min(), bar.max(), g.track.x, g.track.right() - thumbW);
-  g.thumb = {left, b.y, thumbW, b.h};
+  const int64_t thumb = std::min(thumbLength, g.track.w);
+  g.thumb = {spread(position, min, max, g.track.x, g.track.right() - thumb), b.y, thumb, b.h};
+  if (vertical)
+    for (Rect* r : {&g.leftArrow, &g.rightArrow, &g.track, &g.thumb}) *r = transposed(*r);
   return g;
+}
+
+}  // namespace
+
+int32_t ScrollBarGeometry::positionAt(int64_t along, int32_t min, int32_t max) const {
+  if (vertical) return nearest(along, min, max, track.y, track.bottom() - thumb.h);
+  return nearest(along, min, max, track.x, track.right() - thumb.w);
+}
+
+ScrollBarGeometry scrollBarGeometry(const RangeControl& bar, const Rect& b) {
+  return scrollLayout(b, false, kArrowWidth, kScrollThumbWidth, bar.position(), bar.min(), bar.max());
+}
+
+ScrollBarGeometry autoScrollBarGeometry(const ScrollAxis& axis, const Rect& b, bool vertical) {
+  constexpr int64_t kShortestThumb = 8;
+  const int64_t length = vertical ? b.h : b.w;
+  const int64_t track = std::max<int64_t>(0, length - 2 * kScrollBarThickness);
+  const int64_t thumb = axis.range > 0 ? std::max(kShortestThumb, track * axis.page / axis.range) : track;
+  return scrollLayout(b, vertical, kScrollBarThickness, thumb, axis.position, 0, axis.max());
 }
 
 }  // namespace skid

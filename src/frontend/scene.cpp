@@ -56,7 +56,9 @@ Rect labelBounds(const Control& label, int64_t x, int64_t y) {
 std::vector<Placed> visibleControls(const Window& window) {
   std::vector<Placed> out;
   out.reserve(window.all().size());
-  collect(window.topLevel(), 0, 0, {0, 0, window.clientWidth(), window.clientHeight()}, window.color(), out);
+  // The view's scroll positions shift every control; the bars themselves lie outside the client area.
+  collect(window.topLevel(), -int64_t(window.horzScrollBar().position), -int64_t(window.vertScrollBar().position),
+          {0, 0, window.clientWidth(), window.clientHeight()}, window.color(), out);
   return out;
 }
 

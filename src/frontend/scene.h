@@ -15,7 +15,7 @@ class Window;
 
 struct Placed {
   const Control* control;
-  Rect bounds;       // in client pixels; for a label, the text it shows (labels size themselves)
+  Rect bounds;       // in client pixels, as scrolled; for a label, the text it shows (labels size themselves)
   Rect clip;         // what the control may paint: its parent's inside, within the client area
   Color background;  // the colour of what it stands on (its parent's or the window's)
 };

@@ -64,6 +64,12 @@ std::optional<Value> windowProperty(const Window& w, std::string_view prop) {
   if (prop == "Visible") return w.visible();
   if (prop == "ClientWidth") return int64_t(w.clientWidth());
   if (prop == "ClientHeight") return int64_t(w.clientHeight());
+  for (const auto& [name, bar] : {std::pair{"HorzScrollBar.", &w.horzScrollBar()}, std::pair{"VertScrollBar.", &w.vertScrollBar()}}) {
+    if (!prop.starts_with(name)) continue;
+    const std::string_view what = prop.substr(std::string_view(name).size());
+    if (what == "Visible") return bar->visible;
+    if (what == "Position") return int64_t(bar->position);
+  }
   return std::nullopt;
 }
 

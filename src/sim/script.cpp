@@ -1,6 +1,8 @@
 #include "sim/script.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cmath>
 #include <istream>
 #include <ostream>
@@ -134,6 +136,7 @@ class Runner {
     if (verb == "slide") return argc(w, 3), slide(w[1], parseInt(w[2]));
     if (verb == "fire") return argc(w, 2), fire(w[1]);
     if (verb == "close") return argc(w, 1), playerAction(), s_.app().close();
+    if (verb == "scroll") return argc(w, 4), scroll(w[1], parseInt(w[2]), parseInt(w[3]));
     if (verb == "expect") return argc(w, 4), expect(w[1], w[2], w[3]);
     if (verb == "print") return print(w);
     if (verb == "screenshot") return screenshot(w);
@@ -223,6 +226,21 @@ class Runner {
     range.setPosition(int32_t(value));
   }
 
+  // The player drags the window's scroll bars; positions beyond a bar's range stop at its ends.
+  void scroll(const std::string& name, int64_t x, int64_t y) {
+    playerAction();
+    Window& w = window(name);
+    if (!w.visible()) throw ScriptError("window " + name + " is hidden");
+    const auto fit = [](int64_t v) { return int32_t(std::clamp<int64_t>(v, 0, INT32_MAX)); };
+    w.scrollTo(fit(x), fit(y));
+  }
+
+  Window& window(const std::string& name) {
+    if (name == "Form1") return s_.app().form1Window();
+    if (name == "Form3") return s_.app().form3Window();
+    throw ScriptError("unknown window " + name);
+  }
+
   void fire(const std::string& ref) {
     playerAction();
     Control* c = control(ref).second;
@@ -239,13 +257,15 @@ class Runner {
     if (ref == "sound.last") return s_.sound().last;
     if (ref == "sound.count") return s_.sound().count;
     if (ref == "app.running") return s_.app().running();
+    // Form1.Prop and Form3.Prop are the windows' own, HorzScrollBar.Position among them.
+    for (const char* name : {"Form1", "Form3"})
+      if (ref.rfind(std::string(name) + ".", 0) == 0)
+        if (auto v = windowProperty(window(name), std::string_view(ref).substr(6))) return *v;
     const size_t dot = ref.rfind('.');
     if (dot == std::string::npos || dot == 0 || dot + 1 == ref.size()) throw ScriptError("bad reference " + ref);
     const std::string owner = ref.substr(0, dot), prop = ref.substr(dot + 1);
-    std::optional<Value> v;
-    if (owner == "Form1") v = windowProperty(s_.app().form1Window(), prop);
-    else if (owner == "Form3") v = windowProperty(s_.app().form3Window(), prop);
-    else v = controlProperty(*control(owner).second, prop);
+    if (owner == "Form1" || owner == "Form3") throw ScriptError("unknown property " + ref);
+    std::optional<Value> v = controlProperty(*control(owner).second, prop);
     if (!v) throw ScriptError("unknown property " + ref);
     return *v;
   }
