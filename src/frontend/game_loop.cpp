@@ -82,6 +82,12 @@ void Game::handle(const SDL_Event& e) {
     case SDL_MOUSEBUTTONUP:
       if (onMain(e.button.windowID) && e.button.button == SDL_BUTTON_LEFT) pointer_.release(e.button.x, clientY(e.button.y));
       break;
+    case SDL_MOUSEWHEEL:
+      if (onMain(e.wheel.windowID)) {
+        const int flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+        pointer_.wheel(flip * e.wheel.x, flip * e.wheel.y, SDL_GetModState() & KMOD_SHIFT);
+      }
+      break;
     case SDL_KEYDOWN:  // auto-repeat included: each key-down counts
       if (onMain(e.key.windowID))
         if (const int32_t key = keyCodeOf(e.key.keysym); key && !keyDown(app_, form1, key)) rangeKey(form1, key);
