@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "app/controls.h"
+#include "app/focus.h"
 #include "app/keys.h"
 #include "app/menu.h"
 #include "app/window.h"
@@ -46,6 +47,11 @@ bool enabledPath(const Control* item) {
 
 void editKey(Edit& e, int32_t key) {
   const bool shift = key & keys::Shift;
+  if (key == (keys::Ctrl | 'A')) {  // select all, the caret at the end as after typing
+    e.setCaret(0, false);
+    e.setCaret(e.text().size(), true);
+    return;
+  }
   switch (key & ~(keys::Shift | keys::Ctrl | keys::Alt)) {
     case keys::Back: e.eraseBack(); break;
     case keys::Delete: e.eraseForward(); break;
@@ -73,7 +79,7 @@ Control* controlAt(const Window& window, int32_t x, int32_t y) { return hitAmong
 
 Control* hitTest(const Window& window, int32_t x, int32_t y) {
   if (x < 0 || y < 0 || x >= window.clientWidth() || y >= window.clientHeight()) return nullptr;
-  return controlAt(window, x, y);
+  return controlAt(window, x + window.horzScrollBar().position, y + window.vertScrollBar().position);
 }
 
 std::string unreachableReason(const Window& window, const Control& c) {
@@ -82,10 +88,11 @@ std::string unreachableReason(const Window& window, const Control& c) {
   if (!c.visible()) return c.name() + " is hidden";
   for (const Control* p = c.parent(); p; p = p->parent())
     if (!p->visible()) return c.name() + " lies in hidden " + p->name();
-  const int32_t x = c.clientLeft() + c.width() / 2, y = c.clientTop() + c.height() / 2;
+  const int64_t x = int64_t(c.clientLeft()) + c.width() / 2 - window.horzScrollBar().position;
+  const int64_t y = int64_t(c.clientTop()) + c.height() / 2 - window.vertScrollBar().position;
   if (x < 0 || y < 0 || x >= window.clientWidth() || y >= window.clientHeight())
     return c.name() + " lies outside the client area";
-  const Control* hit = hitTest(window, x, y);
+  const Control* hit = hitTest(window, int32_t(x), int32_t(y));
   if (hit != &c) return c.name() + " is covered by " + (hit ? hit->name() : std::string("nothing"));
   if (!c.enabled()) return c.name() + " is disabled";
   return "";
@@ -114,6 +121,7 @@ bool keyDown(App& app, Window& window, int32_t keyWithFlags) {
       return true;
     }
   }
+  if (focusKey(app, window, keyWithFlags)) return false;
   Control* focus = window.focus();
   if (!focus || !focus->enabled()) return false;
   if (focus->kind() == Kind::Edit) editKey(static_cast<Edit&>(*focus), keyWithFlags);

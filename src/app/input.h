@@ -26,7 +26,8 @@ std::string unreachableReason(const Window& window, const Control& c);
 void clickControl(App& app, Control& c);
 
 // A key-down in `window` (key code plus modifier flags). The menu shortcuts come first and consume
-// their key even when their item is disabled; any other key goes to the focused control.
+// their key even when their item is disabled; then Tab, Space and Return act on the focus (see
+// focus.h); any other key goes to the focused control.
 // Returns whether a shortcut took the key.
 bool keyDown(App& app, Window& window, int32_t keyWithFlags);
 

@@ -5,6 +5,7 @@
 
 #include "app/controls.h"
 #include "frontend/canvas.h"
+#include "frontend/range_geometry.h"
 
 namespace skid::looks {
 
@@ -18,17 +19,22 @@ constexpr std::string_view kSunkenField = "GWKL";
 void caption(const Canvas& c, const TextStyle& style, std::string_view text, const Rect& r, bool left = false,
              bool enabled = true);
 
+// The dotted frame of the focused control: every other pixel black, the rest left as it was.
+void focusFrame(const Canvas& c, const Rect& r);
+
 void panel(const Canvas& c, const Panel& p, const Rect& r);
-void button(const Canvas& c, const Button& b, const Rect& r);
-void checkBox(const Canvas& c, const CheckBox& box, const Rect& r, Color background);
-void radioButton(const Canvas& c, const RadioButton& radio, const Rect& r, Color background);
+void button(const Canvas& c, const Button& b, const Rect& r, bool focused);
+void checkBox(const Canvas& c, const CheckBox& box, const Rect& r, Color background, bool focused);
+void radioButton(const Canvas& c, const RadioButton& radio, const Rect& r, Color background, bool focused);
 void label(const Canvas& c, const Label& l, const Rect& r);
 void image(const Canvas& c, const Image& img, const Rect& r);
 
 void edit(const Canvas& c, const Edit& e, const Rect& r, bool focused);
 void memo(const Canvas& c, const Memo& m, const Rect& r, bool focused);
 
-void trackBar(const Canvas& c, const TrackBar& bar, const Rect& r, Color background);
-void scrollBar(const Canvas& c, const ScrollBar& bar, const Rect& r);
+void trackBar(const Canvas& c, const TrackBar& bar, const Rect& r, Color background, bool focused);
+void scrollBar(const Canvas& c, const ScrollBar& bar, const Rect& r, bool focused);
+// The parts of any scroll bar, the window's automatic ones included.
+void scrollBarParts(const Canvas& c, const ScrollBarGeometry& g);
 
 }  // namespace skid::looks

@@ -1,6 +1,6 @@
 // Index:
 //   1. The menu bar
-//   2. One control, by kind
+//   2. The automatic scroll bars; one control, by kind
 //   3. Hashing what the painting reads
 //   4. The window: its colour, the menu bar, the visible controls in drawing order
 //   5. The digests of a window and of a control
@@ -15,6 +15,7 @@
 #include "frontend/fonts.h"
 #include "frontend/looks.h"
 #include "frontend/scene.h"
+#include "frontend/window_scroll_bars.h"
 
 namespace skid {
 
@@ -38,7 +39,7 @@ void paintMenuBar(const Canvas& c, const Window& w, const Rect& bar) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// 2. One control
+// 2. The window's automatic scroll bars, and one control
 
 void paintControl(const Canvas& parentClip, const Placed& p, const Control* focus) {
   const Control& c = *p.control;
@@ -48,16 +49,27 @@ void paintControl(const Canvas& parentClip, const Placed& p, const Control* focu
     case Kind::Image: looks::image(own, static_cast<const Image&>(c), r); break;
     case Kind::Label: looks::label(own, static_cast<const Label&>(c), r); break;
     case Kind::Panel: looks::panel(own, static_cast<const Panel&>(c), r); break;
-    case Kind::Button: looks::button(own, static_cast<const Button&>(c), r); break;
-    case Kind::CheckBox: looks::checkBox(own, static_cast<const CheckBox&>(c), r, p.background); break;
-    case Kind::RadioButton: looks::radioButton(own, static_cast<const RadioButton&>(c), r, p.background); break;
+    case Kind::Button: looks::button(own, static_cast<const Button&>(c), r, focus == &c); break;
+    case Kind::CheckBox:
+      looks::checkBox(own, static_cast<const CheckBox&>(c), r, p.background, focus == &c);
+      break;
+    case Kind::RadioButton:
+      looks::radioButton(own, static_cast<const RadioButton&>(c), r, p.background, focus == &c);
+      break;
     case Kind::Edit: looks::edit(own, static_cast<const Edit&>(c), r, focus == &c); break;
     case Kind::Memo: looks::memo(own, static_cast<const Memo&>(c), r, focus == &c); break;
-    case Kind::TrackBar: looks::trackBar(own, static_cast<const TrackBar&>(c), r, p.background); break;
-    case Kind::ScrollBar: looks::scrollBar(own, static_cast<const ScrollBar&>(c), r); break;
+    case Kind::TrackBar: looks::trackBar(own, static_cast<const TrackBar&>(c), r, p.background, focus == &c); break;
+    case Kind::ScrollBar: looks::scrollBar(own, static_cast<const ScrollBar&>(c), r, focus == &c); break;
     case Kind::MenuItem:
     case Kind::Timer: break;
   }
+}
+
+void paintScrollBars(const Canvas& c, const Window& w) {
+  const WindowScrollBars bars = windowScrollBars(w);
+  if (bars.horz) looks::scrollBarParts(c, *bars.horz);
+  if (bars.vert) looks::scrollBarParts(c, *bars.vert);
+  c.fill(bars.corner, shade('F'));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -143,7 +155,7 @@ int menuBarHeight(const Window& window) { return window.menu() ? kMenuBarHeight 
 // 4. The window
 
 Pixmap paintWindow(const Window& window) {
-  Pixmap picture(std::max(1, window.clientWidth()), std::max(1, menuBarHeight(window) + window.clientHeight()));
+  Pixmap picture(std::max(1, window.areaWidth()), std::max(1, menuBarHeight(window) + window.areaHeight()));
   paintArea(window, picture, {0, 0, picture.width, picture.height});
   return picture;
 }
@@ -157,6 +169,7 @@ void paintArea(const Window& window, Pixmap& picture, const Rect& area) {
   for (const Placed& p : visibleControls(window))
     if (!p.bounds.intersect(p.clip).intersect(client.clip()).empty())
       paintControl(client.within(p.clip), p, window.focus());
+  paintScrollBars(whole, window);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -164,7 +177,11 @@ void paintArea(const Window& window, Pixmap& picture, const Rect& area) {
 
 uint64_t windowLook(const Window& window) {
   Digest d;
-  d.add(uint64_t(uint32_t(window.clientWidth())) | uint64_t(uint32_t(window.clientHeight())) << 32);
+  d.add(uint64_t(uint32_t(window.areaWidth())) | uint64_t(uint32_t(window.areaHeight())) << 32);
+  for (const ScrollAxis* bar : {&window.horzScrollBar(), &window.vertScrollBar()}) {
+    d.add(bar->visible);
+    if (bar->visible) d.add(uint64_t(uint32_t(bar->range)) | uint64_t(uint32_t(bar->position)) << 32);
+  }
   d.add(window.color());
   d.add(reinterpret_cast<uintptr_t>(window.focus()));
   if (window.menu())
