@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= 2
 DEBIAN_PACKAGES := cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev \
   libgtest-dev libbenchmark-dev fonts-liberation fonts-wine fonts-urw-base35 xvfb xauth x11-utils xdotool sox \
-  openbox wmctrl libx11-dev
+  openbox wmctrl libx11-dev desktop-file-utils appstream lintian man-db dpkg-dev file
 
 .PHONY: play test deps build
 
@@ -16,6 +16,16 @@ test: build
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BUILD) -j $(JOBS)
+
+# The game installed as Linux games are (packaging/): `make install` under PREFIX, DESTDIR honoured
+# for staging; `make deb` builds the Debian package into $(BUILD).
+PREFIX ?= /usr/local
+.PHONY: install deb
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+deb: build
+	cd $(BUILD) && cpack -G DEB
 
 # Installs the Debian packages that are missing (as root, or through sudo).
 deps:
