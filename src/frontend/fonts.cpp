@@ -3,20 +3,21 @@
 //   2. Bitmap strikes: the small sans serif, laid out glyph by glyph, with the bold and slant the
 //      desktop makes for bitmap fonts
 //   3. Outline faces: whole lines from SDL_ttf
-//   4. Rendered texts, kept for the run
+//   4. Measuring prefixes: where a width falls in a line
+//   5. Rendered texts: the kept captions, the parts of a player's text
 #include "frontend/fonts.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <map>
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
+#include <utility>
 
 #include "frontend/embedded_fonts.h"
+#include "frontend/text_cache.h"
 
 namespace skid::fonts {
 
@@ -126,10 +127,16 @@ int advanceOf(TTF_Font* font, char32_t c) {
   return advance;
 }
 
+int bitmapAdvance(const LoadedFace& f, const TextStyle& s, char32_t c) { return advanceOf(f.font, c) + boldExtra(s); }
+// The width of bitmap text whose characters advance the pen by `pen`: the slant leans past the end.
+int bitmapWidthAt(const LoadedFace& f, const TextStyle& s, int pen) {
+  return pen + (pen > 0 ? slantWidth(s, TTF_FontHeight(f.font)) : 0);
+}
+
 int bitmapWidth(const LoadedFace& f, const TextStyle& s, std::string_view text) {
-  int width = 0;
-  for (size_t i = 0; i < text.size();) width += advanceOf(f.font, nextChar(text, i)) + boldExtra(s);
-  return width + (width > 0 ? slantWidth(s, TTF_FontHeight(f.font)) : 0);
+  int pen = 0;
+  for (size_t i = 0; i < text.size();) pen += bitmapAdvance(f, s, nextChar(text, i));
+  return bitmapWidthAt(f, s, pen);
 }
 
 void renderBitmap(const LoadedFace& f, const TextStyle& s, std::string_view text, TextMask& mask) {
@@ -157,7 +164,7 @@ void renderBitmap(const LoadedFace& f, const TextStyle& s, std::string_view text
       }
       SDL_FreeSurface(glyph);
     }
-    pen += advanceOf(f.font, c) + boldExtra(s);
+    pen += bitmapAdvance(f, s, c);
   }
 }
 
@@ -187,31 +194,137 @@ void renderOutline(const LoadedFace& f, std::string_view text, TextMask& mask) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// 4. Rendered texts
+// 4. Measuring prefixes
 
-// Texts that change every second (the clock labels) would otherwise pile up over a long run.
-constexpr size_t kMaxKeptTexts = 4096;
+// The prefixes of a text at its character boundaries: boundary 0 is the empty prefix, boundary k
+// ends the k-th character, and past the last boundary stands the whole text. A bitmap strike's
+// characters add up, so its prefixes are measured as the text is decoded. An outline face's kerning
+// and shaping do not, and measuring one of its prefixes lays out the whole prefix; but the widths
+// never decrease as the prefixes grow (kerning moves a character, never back past the ink before
+// it), so a search measures a few of them, not every one. Either way the text is decoded only as
+// far as a search looks.
+class Prefixes {
+ public:
+  Prefixes(const TextStyle& style, std::string_view text) : style_(style), face_(book().face(style)), text_(text) {}
 
-std::unordered_map<std::string, TextMask>& keptTexts() {
-  static std::unordered_map<std::string, TextMask> texts;
+  bool has(size_t k) {
+    while (ends_.size() <= k && ends_.back() < text_.size()) {
+      size_t i = ends_.back();
+      const char32_t c = nextChar(text_, i);
+      ends_.push_back(i);
+      pens_.push_back(pens_.back() + (face_.bitmap ? bitmapAdvance(face_, style_, c) : advanceOf(face_.font, c)));
+      widths_.push_back(kUnmeasured);
+    }
+    return k < ends_.size();
+  }
+  size_t offset(size_t k) { return ends_[within(k)]; }
+  int width(size_t k) {
+    k = within(k);
+    if (face_.bitmap) return bitmapWidthAt(face_, style_, pens_[k]);
+    if (widths_[k] == kUnmeasured) {
+      widths_[k] = textWidth(style_, text_.substr(0, ends_[k]));
+      kerning_ = widths_[k] - pens_[k];
+    }
+    return widths_[k];
+  }
+
+  // The first boundary whose prefix is wider than x; one past the last boundary when none is.
+  // The characters' advances tell where to look: exactly for a bitmap strike, and for an outline
+  // face once shifted by what kerning and shaping added up to at the last prefix measured. From
+  // there the search steps out, doubling, until x lies between two boundaries, and halves the
+  // stretch between them.
+  size_t firstWider(int x) {
+    if (x < 0) return 0;
+    size_t start = guess(x);
+    if (!face_.bitmap && has(start)) {
+      width(start);  // the kerning near x
+      start = guess(x);
+    }
+    size_t fits = start, wider = start;  // width(fits) <= x; wider is past the end or wider than x
+    if (!has(start) || width(start) > x) {
+      for (size_t step = 1;; step *= 2) {
+        fits = wider > step ? wider - step : 0;
+        if (width(fits) <= x) break;  // boundary 0 at the latest: it is 0 wide
+        wider = fits;
+      }
+    } else {
+      for (size_t step = 1;; step *= 2) {
+        wider = fits + step;
+        if (!has(wider) || width(wider) > x) break;
+        fits = wider;
+      }
+    }
+    while (wider - fits > 1) {
+      const size_t mid = fits + (wider - fits) / 2;
+      if (has(mid) && width(mid) <= x) fits = mid;
+      else wider = mid;
+    }
+    return wider;
+  }
+
+ private:
+  static constexpr int kUnmeasured = -1;
+
+  size_t within(size_t k) { return has(k) ? k : ends_.size() - 1; }
+  // The first boundary past 0 where the advances, shifted by the last kerning measured, pass x.
+  size_t guess(int x) {
+    size_t k = 1;
+    while (has(k) && pens_[k] + kerning_ <= x) ++k;
+    return k;
+  }
+
+  const TextStyle& style_;
+  const LoadedFace& face_;
+  std::string_view text_;
+  std::vector<size_t> ends_{0};
+  std::vector<int> pens_{0};    // the sum of the advances up to each boundary
+  std::vector<int> widths_{0};  // outline faces: the widths measured so far
+  int kerning_ = 0;             // outline faces: the last width measured less its advances
+};
+
+// ---------------------------------------------------------------------------------------------
+// 5. Rendered texts
+
+TextMask renderUnkept(const TextStyle& style, std::string_view text) {
+  const LoadedFace& f = book().face(style);
+  TextMask mask;
+  if (f.bitmap) renderBitmap(f, style, text, mask);
+  else renderOutline(f, text, mask);
+  return mask;
+}
+
+TextCache& keptTexts() {
+  static TextCache texts(kKeptTextBudget);
   return texts;
 }
 
 }  // namespace
 
 const TextMask& render(const TextStyle& style, std::string_view text) {
-  auto& texts = keptTexts();
   std::string key(4, '\0');
   const uint32_t face = faceKey(style);
   for (int i = 0; i < 4; ++i) key[i] = char(face >> (8 * i));
   key.append(text);
-  if (auto it = texts.find(key); it != texts.end()) return it->second;
-  if (texts.size() >= kMaxKeptTexts) texts.clear();
-  const LoadedFace& f = book().face(style);
-  TextMask& mask = texts[key];
-  if (f.bitmap) renderBitmap(f, style, text, mask);
-  else renderOutline(f, text, mask);
-  return mask;
+  TextCache& kept = keptTexts();
+  if (const TextMask* mask = kept.find(key)) return *mask;
+  return kept.keep(std::move(key), renderUnkept(style, text));
+}
+
+size_t keptBytes() { return keptTexts().bytes(); }
+
+TextPart renderPart(const TextStyle& style, std::string_view text, int left, int right) {
+  // Ink reaches past a character's advance (slant, bold, swashes) by less than a line's height, so
+  // the characters within a line's height beyond [left, right) draw every pixel of it.
+  const int reach = lineHeight(style);
+  Prefixes prefixes(style, text);
+  const size_t last = prefixes.firstWider(right + reach);
+  const size_t end = prefixes.offset(last);
+  const size_t begin = prefixes.offset(std::max<size_t>(prefixes.firstWider(left - reach), 1) - 1);
+  // Placed by its end: whatever the characters before `begin` do to the pen, the part's last
+  // character lies where the whole line's prefix ends.
+  TextPart part{renderUnkept(style, text.substr(begin, end - begin)), 0};
+  part.x = prefixes.width(last) - part.mask.width;
+  return part;
 }
 
 int textWidth(const TextStyle& style, std::string_view text) {
@@ -222,17 +335,20 @@ int textWidth(const TextStyle& style, std::string_view text) {
 int lineHeight(const TextStyle& style) { return TTF_FontHeight(book().face(style).font); }
 
 size_t offsetAt(const TextStyle& style, std::string_view text, int x) {
-  size_t best = 0;
-  int bestDistance = std::abs(x);
-  for (size_t i = 0; i < text.size();) {
-    nextChar(text, i);
-    const int distance = std::abs(textWidth(style, text.substr(0, i)) - x);
-    if (distance < bestDistance) {
-      best = i;
-      bestDistance = distance;
-    }
-  }
-  return best;
+  // The nearest boundary is the last prefix at most x wide or the first wider one; of prefixes
+  // equally wide (characters that draw nothing), the first.
+  Prefixes prefixes(style, text);
+  const size_t wider = prefixes.firstWider(x);
+  if (wider == 0) return 0;
+  const int below = prefixes.width(wider - 1);
+  const bool belowIsNearer = !prefixes.has(wider) || x - below <= prefixes.width(wider) - x;
+  return prefixes.offset(belowIsNearer ? prefixes.firstWider(below - 1) : wider);
+}
+
+size_t fittingLength(const TextStyle& style, std::string_view text, int width) {
+  Prefixes prefixes(style, text);
+  const size_t wider = prefixes.firstWider(width);
+  return wider == 0 ? 0 : prefixes.offset(wider - 1);
 }
 
 }  // namespace skid::fonts

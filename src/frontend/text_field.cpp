@@ -20,18 +20,14 @@ Rect insideOf(bool bordered, const Rect& bounds) { return bordered ? bounds.inse
 int width(const Control& c, std::string_view text) { return fonts::textWidth(c.style(), text); }
 
 // Where a line of a paragraph ends when it may be `avail` pixels wide: after the last whole word
-// that fits, or after the last character that fits when not even one word does.
+// that fits, or after the last character that fits when not even one word does (one character at
+// least). Measures about the line, never the rest of a long paragraph.
 size_t lineEnd(const Control& c, std::string_view text, size_t begin, size_t paragraphEnd, int avail) {
   const std::string_view rest = text.substr(begin, paragraphEnd - begin);
-  if (width(c, rest) <= avail) return paragraphEnd;
-  size_t fits = std::string_view::npos;
-  for (size_t space = rest.find(' ', 1); space != std::string_view::npos; space = rest.find(' ', space + 1)) {
-    if (width(c, rest.substr(0, space)) > avail) break;
-    fits = space;
-  }
-  if (fits != std::string_view::npos) return begin + fits;
-  size_t end = 1;
-  while (end < rest.size() && width(c, rest.substr(0, end + 1)) <= avail) ++end;
+  const size_t fits = fonts::fittingLength(c.style(), rest, avail);
+  if (fits == rest.size()) return paragraphEnd;
+  if (const size_t space = rest.rfind(' ', fits); space != std::string_view::npos && space > 0) return begin + space;
+  size_t end = std::max<size_t>(fits, 1);
   while (end < rest.size() && (static_cast<unsigned char>(rest[end]) & 0xC0) == 0x80) ++end;  // whole characters
   return begin + end;
 }
@@ -78,6 +74,7 @@ EditLayout editLayout(const Edit& edit, const Rect& bounds) {
   const int64_t caret = width(edit, text.substr(0, std::min(edit.caret(), text.size())));
   const int64_t room = l.inside.w - 2 * kEditMargin - 1;  // the caret takes a pixel
   l.textX = l.inside.x + kEditMargin - std::max<int64_t>(0, caret - room);
+  l.caretX = l.textX + caret;
   return l;
 }
 

@@ -14,9 +14,10 @@ class Edit;
 class Memo;
 
 struct EditLayout {
-  Rect inside;    // within the frame
-  int64_t textX;  // where the first character starts, scrolled left to keep the caret inside
+  Rect inside;     // within the frame
+  int64_t textX;   // where the first character starts, scrolled left to keep the caret inside
   int64_t textY;
+  int64_t caretX;  // where the caret stands, measured on the way
 };
 
 EditLayout editLayout(const Edit& edit, const Rect& bounds);
