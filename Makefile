@@ -5,7 +5,7 @@ DEBIAN_PACKAGES := cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2
   libgtest-dev libbenchmark-dev fonts-liberation fonts-wine fonts-urw-base35 xvfb xauth x11-utils xdotool sox \
   openbox wmctrl libx11-dev desktop-file-utils appstream lintian man-db dpkg-dev file
 
-.PHONY: play test deps build
+.PHONY: play test deps build fuzz
 
 play: build
 	cd $(BUILD) && ./skidgame
@@ -35,3 +35,13 @@ deps:
 	  sudo=$$( [ "$$(id -u)" = 0 ] || echo sudo ); \
 	  $$sudo apt-get update && DEBIAN_FRONTEND=noninteractive $$sudo apt-get install -y $$missing; \
 	fi
+
+# Fuzz targets (fuzz/): a separate clang build of the whole game with libFuzzer and the sanitizers,
+# each target run for FUZZ_SECONDS (`FUZZ_SECONDS=600 make fuzz` for a longer hunt).
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+fuzz: DEBIAN_PACKAGES += clang libclang-rt-dev
+fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKID_FUZZ=ON -DBUILD_TESTING=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target icon_fuzz sound_fuzz script_fuzz fuzz_seeds
+	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)

@@ -1,11 +1,13 @@
-// The SDL_mixer sound backend on SDL's dummy audio driver: what it makes of each kind of file,
-// one sound replacing the other, and a machine without an audio device.
+// The SDL_mixer sound backend on SDL's dummy audio driver: what it makes of each kind of file (files
+// whose sizes lie among them), one sound replacing the other, files that cannot be played leaving
+// nothing open, and a machine without an audio device.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -33,6 +35,33 @@ std::vector<uint8_t> toneWave() {
   return encodeWave(samples, kRate);
 }
 
+void put32At(std::vector<uint8_t>& bytes, size_t at, uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[at + i] = uint8_t(value >> 8 * i);
+}
+
+// The tone as a careful writer may leave it: a chunk after the samples, odd, with its pad byte.
+std::vector<uint8_t> withTrailingChunk(std::vector<uint8_t> wave) {
+  const uint8_t chunk[] = {'L', 'I', 'S', 'T', 3, 0, 0, 0, 'a', 'b', 'c', 0};
+  wave.insert(wave.end(), std::begin(chunk), std::end(chunk));
+  put32At(wave, 4, uint32_t(wave.size() - 8));
+  return wave;
+}
+
+// The tone with its RIFF and data sizes claiming all that a size can.
+std::vector<uint8_t> claimingEverything(std::vector<uint8_t> wave) {
+  put32At(wave, 4, 0xFFFFFFFF);
+  put32At(wave, 40, 0xFFFFFFFF);
+  return wave;
+}
+
+// Two kilobytes of the tone whose data chunk claims a gigabyte.
+std::vector<uint8_t> claimingAGigabyte(std::vector<uint8_t> wave) {
+  wave.resize(2048);
+  put32At(wave, 4, 2040);
+  put32At(wave, 40, 1u << 30);
+  return wave;
+}
+
 // A working directory of sound files, and SDL's silent audio driver.
 class SdlSoundTest : public ::testing::Test {
  protected:
@@ -43,6 +72,10 @@ class SdlSoundTest : public ::testing::Test {
     writeFile(dir_ / "Data/Sound/music.sd", tone);
     writeFile(dir_ / "notes.txt", {'n', 'o', 't', ' ', 'a', ' ', 's', 'o', 'u', 'n', 'd', '\n'});
     writeFile(dir_ / "cut.wav", std::vector<uint8_t>(tone.begin(), tone.begin() + 30));
+    writeFile(dir_ / "tagged.wav", withTrailingChunk(tone));
+    writeFile(dir_ / "Data/Sound/Orvane.sd", claimingEverything(tone));
+    writeFile(dir_ / "gigabyte.wav", claimingAGigabyte(tone));
+    writeFile(dir_ / "almost.wav", {'R', 'I', 'F', 'x', 0, 0, 0, 0, 0, 0, 0});
   }
   static void TearDownTestSuite() { fs::remove_all(dir_); }
 
@@ -57,6 +90,8 @@ struct Request {
   const char* path;
   SoundOutcome outcome;
 };
+
+void PrintTo(const Request& r, std::ostream* os) { *os << '"' << r.path << '"'; }
 
 class SdlSoundRequest : public SdlSoundTest, public ::testing::WithParamInterface<Request> {};
 
@@ -76,7 +111,11 @@ INSTANTIATE_TEST_SUITE_P(Files, SdlSoundRequest,
                                            Request{"missing.wav", SoundOutcome::Alert},
                                            Request{"Data/Sound/x", SoundOutcome::Alert},
                                            Request{"notes.txt", SoundOutcome::Alert},
+                                           Request{"tagged.wav", SoundOutcome::File},
                                            Request{"cut.wav", SoundOutcome::Alert},
+                                           Request{"Data/Sound/Orvane.sd", SoundOutcome::Alert},
+                                           Request{"gigabyte.wav", SoundOutcome::Alert},
+                                           Request{"almost.wav", SoundOutcome::Alert},
                                            Request{"Data", SoundOutcome::Alert},
                                            Request{"", SoundOutcome::Alert}));
 
@@ -105,6 +144,21 @@ TEST_F(SdlSoundTest, AFileThatWentAwayOrBrokeSinceItsLastPlayIsNoticed) {
   writeFile(dir_ / "restart.wav", {'R', 'I', 'F', 'F'});
   sound.play("restart.wav");
   EXPECT_EQ(sound.lastOutcome(), SoundOutcome::Alert);
+}
+
+size_t openDescriptors() {
+  return size_t(std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
+}
+
+// The game asks for its music every 115 s and its effect at every screech: a file that cannot be
+// played must not cost a descriptor each time, or a long session runs out of them.
+TEST_F(SdlSoundTest, FilesThatCannotBePlayedLeaveNoDescriptorOpen) {
+  SdlSound sound(dir_.string());
+  ASSERT_TRUE(sound.hasDevice());
+  const size_t before = openDescriptors();
+  for (int round = 0; round < 50; ++round)
+    for (const char* path : {"almost.wav", "notes.txt", "cut.wav", "gigabyte.wav"}) sound.play(path);
+  EXPECT_EQ(openDescriptors(), before);
 }
 
 TEST_F(SdlSoundTest, WithoutAnAudioDeviceTheGameStaysSilentAndGoesOn) {

@@ -1,5 +1,7 @@
 // Loads .ico files with SDL_image, relative to a base folder (the game's working directory).
 #pragma once
+#include <cstdint>
+#include <span>
 #include <string>
 #include <unordered_map>
 
@@ -7,6 +9,9 @@
 #include "app/icon_loader.h"
 
 namespace skid {
+
+// The picture of a whole icon file's content, or null when it is not an icon whose sizes hold.
+std::shared_ptr<const Pixmap> decodeIcon(std::span<const uint8_t> file);
 
 class IconFileLoader final : public IconLoader {
  public:
@@ -21,7 +26,6 @@ class IconFileLoader final : public IconLoader {
     FileStamp stamp;
     std::shared_ptr<const Pixmap> pixels;
   };
-  std::shared_ptr<const Pixmap> decode(const std::string& file);
 
   std::string baseDir_;
   std::unordered_map<std::string, Cached> cache_;

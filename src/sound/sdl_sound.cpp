@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "app/data_file.h"
+#include "app/file_bytes.h"
 #include "sound/wave_file.h"
+#include "sound/wave_header.h"
 
 namespace skid {
 
@@ -23,7 +25,6 @@ constexpr int kRate = 22050;  // the rate of the game's own files, so they play 
 struct ChunkFree {
   void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
 };
-using Chunk = std::unique_ptr<Mix_Chunk, ChunkFree>;
 using SharedChunk = std::shared_ptr<Mix_Chunk>;
 
 // The alert for a sound that cannot be played: two bell strokes falling a major third.
@@ -54,7 +55,7 @@ std::vector<int16_t> alertChime() {
 }  // namespace
 
 struct SdlSound::Device {
-  Chunk alert;
+  SharedChunk alert;
   SharedChunk file;  // the file channel 0 plays or last played
   // The music restarts every 115 s, often in the middle of a race: a file whose content is unchanged
   // is not decoded again. A file that went away or changed is read afresh.
@@ -71,9 +72,9 @@ struct SdlSound::Device {
       return nullptr;
     }
     if (auto it = decoded.find(full); it != decoded.end() && it->second.stamp == *stamp) return it->second.chunk;
-    // Mix_LoadWAV_RW knows a wave by its RIFF header, so a music file named "*.sd" loads too.
-    SDL_RWops* rw = SDL_RWFromFile(full.c_str(), "rb");
-    SharedChunk chunk(rw ? Mix_LoadWAV_RW(rw, 1) : nullptr, ChunkFree{});
+    // What is checked is what is decoded: the file is read once, whole.
+    const std::optional<std::vector<uint8_t>> bytes = readFileBytes(full, kMaxSoundFileBytes);
+    SharedChunk chunk = bytes ? decodeSound(*bytes) : nullptr;
     if (chunk) decoded[full] = Decoded{*stamp, chunk};
     else decoded.erase(full);
     return chunk;
@@ -89,6 +90,19 @@ struct SdlSound::Device {
   }
 };
 
+SharedChunk decodeSound(std::span<const uint8_t> file) {
+  // The mixer sets aside memory for whatever sizes a wave claims: they are ours to check first. Both
+  // go by the RIFF header, never by the name, so a music file named "*.sd" loads too.
+  if (!waveHeaderHolds(file)) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(file.data(), int(file.size()));
+  if (!rw) return nullptr;
+  // SDL_mixer 2.6.2 leaves some streams it was told to close open when their loading fails: the
+  // stream stays ours to close.
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
+  SDL_RWclose(rw);
+  return chunk ? SharedChunk(chunk, ChunkFree{}) : nullptr;
+}
+
 SdlSound::SdlSound(std::string baseDir) : baseDir_(std::move(baseDir)) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, 1024) != 0) {
@@ -97,7 +111,7 @@ SdlSound::SdlSound(std::string baseDir) : baseDir_(std::move(baseDir)) {
   }
   device_ = std::make_unique<Device>();
   const std::vector<uint8_t> wave = encodeWave(alertChime(), kRate);
-  device_->alert.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), int(wave.size())), 1));
+  device_->alert = decodeSound(wave);
 }
 
 SdlSound::~SdlSound() = default;

@@ -1,9 +1,13 @@
 // The game's sound backend on SDL_mixer.
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "sound/sound_service.h"
+
+struct Mix_Chunk;
 
 namespace skid {
 
@@ -35,6 +39,10 @@ class SdlSound final : public SoundService {
   std::string baseDir_;
   SoundOutcome last_ = SoundOutcome::Silent;
 };
+
+// A whole sound file's content decoded for the open mixer, or null when it is not a wave whose
+// sizes hold or the mixer cannot decode it.
+std::shared_ptr<Mix_Chunk> decodeSound(std::span<const uint8_t> file);
 
 // Opens the audio device. Without one the game runs silently: the service then plays nothing.
 std::unique_ptr<SoundService> openSdlSound();

@@ -1,0 +1,118 @@
+// Sound files that lie about their size: the check before SDL_mixer refuses them, and passes the
+// harmless oddities of real files (pad bytes, short RIFF sizes, extra chunks), which the mixer plays.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/little_endian.h"
+#include "sound/sdl_sound.h"
+#include "sound/wave_file.h"
+#include "sound/wave_header.h"
+
+namespace skid {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+using Claim = std::optional<uint32_t>;  // what a size field claims, when not the truth
+
+// A chunk: tag, size (the body's own unless a claimed one is given), body, and the pad byte that
+// brings an odd body to an even end.
+Bytes chunk(const char (&tag)[5], Bytes body, Claim claimed = {}) {
+  Bytes out(tag, tag + 4);
+  le::put32(out, claimed.value_or(uint32_t(body.size())));
+  out.insert(out.end(), body.begin(), body.end());
+  if (body.size() % 2) out.push_back(0);
+  return out;
+}
+
+Bytes format(uint32_t rate = 22050, uint16_t channels = 1, uint16_t bits = 16) {
+  Bytes body;
+  for (uint16_t field : {uint16_t(1), channels}) le::put16(body, field);
+  le::put32(body, rate);
+  le::put32(body, rate * channels * bits / 8);
+  for (uint16_t field : {uint16_t(channels * bits / 8), bits}) le::put16(body, field);
+  return chunk("fmt ", body);
+}
+
+Bytes samples(size_t n, Claim claimed = {}) {
+  Bytes body(n);
+  for (size_t i = 0; i < n; ++i) body[i] = uint8_t(i * 7);
+  return chunk("data", body, claimed);
+}
+
+Bytes wave(std::initializer_list<Bytes> chunks, Claim claimedRiff = {}) {
+  Bytes body{'W', 'A', 'V', 'E'};
+  for (const Bytes& c : chunks) body.insert(body.end(), c.begin(), c.end());
+  Bytes out{'R', 'I', 'F', 'F'};
+  le::put32(out, claimedRiff.value_or(uint32_t(body.size())));
+  out.insert(out.end(), body.begin(), body.end());
+  return out;
+}
+
+Bytes cut(Bytes b, size_t bytes) {
+  b.resize(b.size() - bytes);
+  return b;
+}
+
+Bytes grown(Bytes b, size_t size) {
+  b.resize(size, 'z');
+  return b;
+}
+
+struct WaveCase {
+  const char* name;
+  Bytes file;
+  bool holds;
+};
+
+void PrintTo(const WaveCase& c, std::ostream* os) { *os << c.name; }
+
+const Bytes kTone = encodeWave(std::vector<int16_t>(2000, 1000), 22050);
+
+class WaveHeader : public ::testing::TestWithParam<WaveCase> {
+ protected:
+  void SetUp() override { ::setenv("SDL_AUDIODRIVER", "dummy", 1); }
+};
+
+TEST_P(WaveHeader, HoldsOnlyWhenNoSizeReachesPastTheFile) {
+  const WaveCase& c = GetParam();
+  EXPECT_EQ(waveHeaderHolds(c.file), c.holds);
+  // What the check passes, the mixer plays; what it refuses never reaches the mixer.
+  SdlSound device;
+  ASSERT_TRUE(device.hasDevice());
+  EXPECT_EQ(decodeSound(c.file) != nullptr, c.holds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, WaveHeader,
+    ::testing::Values(
+        WaveCase{"GameSound", kTone, true},
+        WaveCase{"OddSamplesWithPadByte", wave({format(22050, 1, 8), samples(1001)}), true},
+        WaveCase{"OddSamplesPadByteCountedNotWritten", cut(wave({format(22050, 1, 8), samples(1001)}), 1), true},
+        WaveCase{"ChunkBeforeFormat", wave({chunk("LIST", Bytes(21, 'l')), format(), samples(400)}), true},
+        WaveCase{"ChunkAfterSamples", wave({format(), samples(400), chunk("LIST", Bytes(30, 'l'))}), true},
+        WaveCase{"LyingChunkAfterSamples", wave({format(), samples(400), chunk("LIST", Bytes(30, 'l'), 1u << 30)}), true},
+        WaveCase{"RiffSizeShortOfTheFile", grown(kTone, kTone.size() + 100), true},
+        WaveCase{"RiffSizeZero", wave({format(), samples(400)}, 0), true},
+        WaveCase{"TenMinutes", wave({format(100, 1, 8), samples(60000)}), true},
+        WaveCase{"RiffAndSamplesClaimEverything", wave({format(), samples(4000, 0xFFFFFFFF)}, 0xFFFFFFFF), false},
+        WaveCase{"SamplesClaimAGigabyte", wave({format(), samples(2000, 1u << 30)}), false},
+        WaveCase{"SamplesClaimOneByteMore", wave({format(), samples(2000, 2001)}), false},
+        WaveCase{"RiffClaimsMoreThanTheFile", wave({format(), samples(2000)}, 4 + 24 + 8 + 2000 + 2), false},
+        WaveCase{"ChunkBeforeSamplesClaimsMore", wave({format(), chunk("LIST", Bytes(30, 'l'), 1u << 30), samples(400)}), false},
+        WaveCase{"AlmostRiff", Bytes{'R', 'I', 'F', 'x', 0, 0, 0, 0, 0, 0, 0}, false},
+        WaveCase{"RiffButNotWave", Bytes{'R', 'I', 'F', 'F', 4, 0, 0, 0, 'A', 'V', 'I', ' '}, false},
+        WaveCase{"NoFormat", wave({samples(400)}), false},
+        WaveCase{"FormatAfterSamples", wave({samples(400), format()}), false},
+        WaveCase{"ShortFormat", wave({chunk("fmt ", Bytes(14, 1)), samples(400)}), false},
+        WaveCase{"NoSamples", wave({format()}), false},
+        WaveCase{"NoChannels", wave({format(22050, 0, 16), samples(400)}), false},
+        WaveCase{"OverTenMinutesAtOneSampleASecond", wave({format(1, 1, 8), samples(1000)}), false},
+        WaveCase{"LargerThanAnySound", grown(kTone, kMaxSoundFileBytes + 1), false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace skid
