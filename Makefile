@@ -11,7 +11,7 @@ play: build
 	cd $(BUILD) && ./skidgame
 
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE soak
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
@@ -26,6 +26,19 @@ install: build
 
 deb: build
 	cd $(BUILD) && cpack -G DEB
+
+# The day-long soak (tests/soak/) in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+ASAN_BUILD ?= build-asan
+.PHONY: soak window-soak
+soak: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Release -DSKID_SANITIZE=ON
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && ctest --output-on-failure -L soak
+
+# The real game under Xvfb for MINUTES of random mouse and keys, watching its memory and descriptors.
+MINUTES ?= 10
+window-soak: build
+	cd $(BUILD) && bash $(CURDIR)/tests/soak/window_soak.sh $(MINUTES) ./skidgame
 
 # Installs the Debian packages that are missing (as root, or through sudo).
 deps:

@@ -1,12 +1,18 @@
 // The script runner's contract: verbs, references, exit codes and messages with file and line.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <string>
 
 #include "sim/script.h"
+#include "sim/text_escape.h"
 
 namespace skid::sim {
 namespace {
+
+using namespace std::string_literals;
 
 struct Outcome {
   int code;
@@ -49,9 +55,18 @@ TEST(Script, AFailedExpectStopsWithExitOneAndSaysWhatItGot) {
 }
 
 struct ErrorCase {
-  const char* script;
-  const char* message;
+  std::string script;
+  std::string message;
 };
+
+// ctest names each case after what it expects.
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << escapeControls(c.message); }
+
+std::string repeated(const std::string& line, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += line;
+  return out;
+}
 
 class ScriptErrors : public ::testing::TestWithParam<ErrorCase> {};
 
@@ -73,7 +88,89 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"clickat 170 10\n", "t.scn:1: point 170,10 lies outside the client area\n"},
         ErrorCase{"key Insert x\n", "t.scn:1: expected xN, got x\n"},
         ErrorCase{"close\nkey Insert\n", "t.scn:2: the program has ended\n"},
-        ErrorCase{"expect Edit1.Text == \"Edit\n", "t.scn:1: unterminated string\n"}));
+        ErrorCase{"expect Edit1.Text == \"Edit\n", "t.scn:1: unterminated string\n"},
+        // Times that do not fit the clock, or would run for hours.
+        ErrorCase{"wait 1e16\n", "t.scn:1: 1e16 ms is too long: one wait or hold lasts less than 10^10 ms\n"},
+        ErrorCase{"wait 1e12\n", "t.scn:1: 1e12 ms is too long: one wait or hold lasts less than 10^10 ms\n"},
+        ErrorCase{"close\nwait 9e15\nwait 9e15\n",
+                  "t.scn:2: 9e15 ms is too long: one wait or hold lasts less than 10^10 ms\n"},
+        ErrorCase{"hold Insert 10000000000\n",
+                  "t.scn:1: 10000000000 ms is too long: one wait or hold lasts less than 10^10 ms\n"},
+        // Each wait is allowed, but 922337 of them pass the end of the 64-bit clock (less a timer's
+        // longest countdown).
+        ErrorCase{"close\n" + repeated("wait 9999999999\n", 922337),
+                  "t.scn:922338: the virtual clock would run past its end\n"},
+        ErrorCase{"key Insert x0\n", "t.scn:1: repeat count x0 lies outside x1..x1000000\n"},
+        ErrorCase{"key Insert x-5\n", "t.scn:1: repeat count x-5 lies outside x1..x1000000\n"},
+        ErrorCase{"key Insert x1000001\n", "t.scn:1: repeat count x1000001 lies outside x1..x1000000\n"},
+        ErrorCase{"key Insert x1000000000000\n",
+                  "t.scn:1: repeat count x1000000000000 lies outside x1..x1000000\n"},
+        // A failed write is never a success.
+        ErrorCase{"screenshot /dev/full\n", "t.scn:1: cannot write /dev/full: No space left on device\n"},
+        // The script's words reach the terminal escaped: no escape codes, no message cut at a NUL.
+        ErrorCase{"jump\x1b[2J\x1b]0;owned\x07\n", "t.scn:1: unknown command jump\\x1b[2J\\x1b]0;owned\\x07\n"},
+        ErrorCase{"ju\0mp v1\n"s, "t.scn:1: unknown command ju\\x00mp\n"},
+        ErrorCase{"print v1.L\xc2\x9b\xff" "eft\n", "t.scn:1: unknown property v1.L\\xc2\\x9b\\xffeft\n"},
+        ErrorCase{"type Edit1 \"\\x1\"\n", "t.scn:1: bad \\x escape in \"\\x1\"\n"}));
+
+// Printed text stays one line a print, whatever the strings hold, and reads back as the script's own
+// string syntax.
+struct OutputCase {
+  std::string script;
+  std::string out;
+};
+
+void PrintTo(const OutputCase& c, std::ostream* os) { *os << escapeControls(c.out); }
+
+class ScriptOutputs : public ::testing::TestWithParam<OutputCase> {};
+
+// The plain program: the tests run where the jet's icon files are not.
+TEST_P(ScriptOutputs, RunAndPrintOneLineEach) {
+  const Outcome r = run(GetParam().script, {.plain = true, .seed = 1});
+  EXPECT_EQ(r.code, kScriptOk) << r.err;
+  EXPECT_EQ(r.out, GetParam().out);
+}
+
+constexpr const char* kCodesPanel = "wait 12100\nclick BitBtn15\nclick c\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScriptOutputs,
+    ::testing::Values(
+        OutputCase{"\xEF\xBB\xBFprint v1.Left\n", "v1.Left=16\n"},
+        OutputCase{kCodesPanel + "type Edit1 \"a\\tb\\r\\nc\\x1b[2J\\x00\"\nprint Edit1.Text\n"s,
+                   "Edit1.Text=\"a\\tb\\r\\nc\\x1b[2J\\x00\"\n"},
+        // UTF-8 text stays readable; C1 controls and stray bytes do not.
+        OutputCase{kCodesPanel + "type Edit1 \"Gr\xC3\xBC\xC3\x9F\xE2\x82\xAC \\xc2\\x9b \\xff\\xe2\\x82\"\nprint Edit1.Text\n"s,
+                   "Edit1.Text=\"Gr\xC3\xBC\xC3\x9F\xE2\x82\xAC \\xc2\\x9b \\xff\\xe2\\x82\"\n"},
+        // What print shows, expect takes back.
+        OutputCase{kCodesPanel + "type Edit1 \"say \\\"hi\\\"\\t\\\\\\x07\"\n"
+                                 "expect Edit1.Text == \"say \\\"hi\\\"\\t\\\\\\x07\"\nprint Edit1.Text\n"s,
+                   "Edit1.Text=\"say \\\"hi\\\"\\t\\\\\\x07\"\n"}));
+
+TEST(Script, TheCreditsPrintOnOneLine) {
+  const Outcome r = run("print Memo1.Text\n");
+  EXPECT_EQ(r.code, kScriptOk) << r.err;
+  ASSERT_GT(r.out.size(), 100u);
+  EXPECT_EQ(r.out.find('\n'), r.out.size() - 1);
+  EXPECT_NE(r.out.find("Skidmoor\\n"), std::string::npos);
+}
+
+TEST(Script, AFolderIsNoScript) {
+  Session session({.seed = 1});
+  std::ifstream folder(std::filesystem::temp_directory_path());
+  std::ostringstream out, err;
+  EXPECT_EQ(runScript(session, folder, "dir", out, err), kScriptError);
+  EXPECT_EQ(err.str(), "dir:1: cannot read the script\n");
+}
+
+// Whatever the runner itself cannot do ends the run as a script error with file and line, never as
+// an abort: here a picture too big to hold.
+TEST(Script, AnExceptionIsAScriptError) {
+  const Outcome r = run("wait 5000\nscreenshot never.png\n",
+                        {.plain = true, .seed = 1, .screenWidth = INT32_MAX, .screenHeight = INT32_MAX - 19});
+  EXPECT_EQ(r.code, kScriptError);
+  EXPECT_EQ(r.err.rfind("t.scn:2: ", 0), 0u) << r.err;
+}
 
 TEST(Script, AfterTheEndTimeStillMovesButNothingTicks) {
   const Outcome r = run("close\nwait 2000\nprint app.time app.running hudTime\n");

@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <cmath>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "app/controls.h"
@@ -17,17 +19,24 @@
 #include "frontend/painter.h"
 #include "frontend/png_file.h"
 #include "sim/properties.h"
+#include "sim/text_escape.h"
 
 namespace skid::sim {
 
 namespace {
 
+// Messages quote the script's own words, which may hold any byte: they reach the terminal escaped.
 struct ScriptError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+  explicit ScriptError(const std::string& what) : std::runtime_error(escapeControls(what)) {}
 };
 struct ExpectFailed : std::runtime_error {
-  using std::runtime_error::runtime_error;
+  explicit ExpectFailed(const std::string& what) : std::runtime_error(escapeControls(what)) {}
 };
+
+// Values no script can mean: a longer wait or more key-downs only make a run that takes hours.
+constexpr double kLongestWaitMs = 1e10;
+constexpr int64_t kMostRepeats = 1000000;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Splits a line into words; a "quoted string" is one word, kept with its quotes.
 std::vector<std::string> tokenize(const std::string& line) {
@@ -58,12 +67,9 @@ bool isQuoted(const std::string& w) { return w.size() >= 2 && w.front() == '"' &
 
 std::string unquote(const std::string& w) {
   if (!isQuoted(w)) throw ScriptError("expected a \"string\", got " + w);
-  std::string out;
-  for (size_t i = 1; i + 1 < w.size(); ++i) {
-    if (w[i] == '\\' && i + 2 < w.size()) ++i;
-    out += w[i];
-  }
-  return out;
+  std::optional<std::string> text = unescape(std::string_view(w).substr(1, w.size() - 2));
+  if (!text) throw ScriptError("bad \\x escape in " + w);
+  return *text;
 }
 
 int64_t parseInt(const std::string& w) {
@@ -80,6 +86,19 @@ double parseMs(const std::string& w) {
   try { v = std::stod(w, &used); } catch (...) { used = 0; }
   if (used != w.size() || !(v >= 0) || !std::isfinite(v)) throw ScriptError("expected milliseconds, got " + w);
   return v;
+}
+
+// The length of one wait or hold.
+int64_t parseDurationUs(const std::string& w) {
+  const double ms = parseMs(w);
+  if (ms >= kLongestWaitMs) throw ScriptError(w + " ms is too long: one wait or hold lasts less than 10^10 ms");
+  return std::llround(ms * 1000.0);
+}
+
+// How a value shows in print and in failed expects.
+std::string shown(const Value& v) {
+  if (auto* text = std::get_if<std::string>(&v)) return quoted(*text);
+  return formatValue(v);
 }
 
 struct KeySpec {
@@ -127,11 +146,11 @@ class Runner {
 
   void run(const std::vector<std::string>& w) {
     const std::string& verb = w[0];
-    if (verb == "wait") return argc(w, 2), s_.waitMs(parseMs(w[1]));
+    if (verb == "wait") return argc(w, 2), s_.waitUs(later(parseDurationUs(w[1])));
     if (verb == "click") return argc(w, 2), click(w[1]);
     if (verb == "clickat") return argc(w, 3), clickAt(parseInt(w[1]), parseInt(w[2]));
     if (verb == "key") return key(w);
-    if (verb == "hold") return argc(w, 3), hold(parseKey(w[1]), parseMs(w[2]));
+    if (verb == "hold") return argc(w, 3), hold(parseKey(w[1]), later(parseDurationUs(w[2])));
     if (verb == "type") return argc(w, 3), type(w[1], unquote(w[2]));
     if (verb == "slide") return argc(w, 3), slide(w[1], parseInt(w[2]));
     if (verb == "fire") return argc(w, 2), fire(w[1]);
@@ -146,6 +165,12 @@ class Runner {
  private:
   static void argc(const std::vector<std::string>& w, size_t n) {
     if (w.size() != n) throw ScriptError(w[0] + " takes " + std::to_string(n - 1) + " argument(s)");
+  }
+
+  // A span of time that keeps the virtual clock within its range, however many waits came before.
+  int64_t later(int64_t us) const {
+    if (us > s_.timeLeftUs()) throw ScriptError("the virtual clock would run past its end");
+    return us;
   }
 
   void playerAction() {
@@ -193,13 +218,14 @@ class Runner {
     if (w.size() == 3) {
       if (w[2].size() < 2 || w[2][0] != 'x') throw ScriptError("expected xN, got " + w[2]);
       n = parseInt(w[2].substr(1));
+      if (n < 1 || n > kMostRepeats) throw ScriptError("repeat count " + w[2] + " lies outside x1..x1000000");
     }
     for (int64_t i = 0; i < n; ++i) press(k);
   }
 
   // Key-downs at now, now+33, now+66, ... below now+MS, as the keyboard repeats a held key.
-  void hold(const KeySpec& k, double ms) {
-    const int64_t start = s_.nowUs(), end = start + std::llround(ms * 1000.0);
+  void hold(const KeySpec& k, int64_t us) {
+    const int64_t start = s_.nowUs(), end = start + us;
     for (int64_t t = start; t < end; t += 33000) {
       s_.app().scheduler().advanceTo(t);
       press(k);
@@ -280,7 +306,7 @@ class Runner {
       while (frac.back() == '0') frac.pop_back();
       return o.str() + frac;
     }
-    return formatValue(read(ref));
+    return shown(read(ref));
   }
 
   void expect(const std::string& ref, const std::string& op, const std::string& literal) {
@@ -297,7 +323,7 @@ class Runner {
       got = readText(ref);
     } else {
       const Value v = read(ref);
-      got = formatValue(v);
+      got = shown(v);
       if (auto* i = std::get_if<int64_t>(&v)) {
         const int64_t want = parseInt(literal);
         cmp = *i < want ? -1 : *i > want ? 1 : 0;
@@ -339,18 +365,28 @@ class Runner {
 
 int runScript(Session& session, std::istream& in, const std::string& file, std::ostream& out, std::ostream& err) {
   Runner runner(session, out);
+  const std::string where = escapeControls(file) + ":";
   std::string line;
-  for (int number = 1; std::getline(in, line); ++number) {
+  int number = 1;
+  for (; std::getline(in, line); ++number) {
+    // Editors that save UTF-8 with a byte-order mark put it before the first command.
+    if (number == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
     try {
       const std::vector<std::string> words = tokenize(line);
       if (!words.empty()) runner.run(words);
     } catch (const ExpectFailed& e) {
-      err << file << ":" << number << ": " << e.what() << "\n";
+      err << where << number << ": " << e.what() << "\n";
       return kExpectFailed;
-    } catch (const ScriptError& e) {
-      err << file << ":" << number << ": " << e.what() << "\n";
+    } catch (const std::exception& e) {
+      // Whatever the runner could not do, out of memory included, is the script's error.
+      err << where << number << ": " << escapeControls(e.what()) << "\n";
       return kScriptError;
     }
+  }
+  // A folder, or a read error part-way, ends getline as the end of the file would.
+  if (in.bad()) {
+    err << where << number << ": cannot read the script\n";
+    return kScriptError;
   }
   return kScriptOk;
 }

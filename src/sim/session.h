@@ -2,6 +2,7 @@
 // for the window manager. Tests, benchmarks and the script runner drive it.
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,8 +55,13 @@ class Session {
   RecordingSound& sound() { return sound_; }
   const std::string& faults() const { return faults_; }  // what the per-event guard caught
 
+  // A timer counts up to 2^31 - 1 ms past now and falls due at a base tick (16 ms at most) after
+  // that: the virtual clock stops that far short of int64's end, so no due time can overflow.
+  static constexpr int64_t kLatestUs = std::numeric_limits<int64_t>::max() - int64_t{INT32_MAX} * 1000 - 16000;
+
   int64_t nowUs() const { return app_->scheduler().nowUs(); }
-  // Advances virtual time, delivering every base tick on the way.
+  int64_t timeLeftUs() const { return kLatestUs - nowUs(); }
+  // Advances virtual time, delivering every base tick on the way; at most timeLeftUs().
   void waitMs(double ms);
   void waitUs(int64_t us);
 
