@@ -41,6 +41,19 @@ int32_t Control::clientTop() const {
   return y;
 }
 
-void Control::touch() { window_.touch(); }
+bool Control::changeShows(bool self) const {
+  if (kind_ == Kind::Timer) return false;
+  if (kind_ == Kind::MenuItem) return parent_ && !parent_->parent_;
+  if (self && !visible_) return false;
+  const Control* branch = this;
+  for (const Control* p = parent_; p; p = p->parent_) {
+    if (!p->visible_) return false;
+    branch = p;
+  }
+  // A control on the client area itself always counts: it sets how far the view can scroll.
+  return branch == this || !window_.coversWhole(*branch);
+}
+
+void Control::markWindow() { window_.touch(); }
 
 }  // namespace skid

@@ -49,7 +49,7 @@ class Control {
   void setBounds(int32_t l, int32_t t, int32_t w, int32_t h) { setLeft(l); setTop(t); setWidth(w); setHeight(h); }
 
   bool visible() const { return visible_; }
-  void setVisible(bool v) { if (v != visible_) { visible_ = v; touch(); } }
+  void setVisible(bool v) { if (v != visible_) { visible_ = v; if (changeShows(false)) markWindow(); } }
   bool enabled() const { return enabled_; }
   virtual void setEnabled(bool v) { if (v != enabled_) { enabled_ = v; touch(); } }
 
@@ -72,9 +72,17 @@ class Control {
   int32_t clientTop() const;
 
  protected:
-  void touch();
+  // A change of a property the painter reads: the window's picture must be brought up to date,
+  // unless the change cannot show.
+  void touch() { if (changeShows(true)) markWindow(); }
 
  private:
+  // Whether a change to this control can reach the screen: it (when `self`) and its parents are
+  // visible, and no panel laid over the client area hides its whole branch. A timer never shows;
+  // of the menu, only the bar's own items are drawn.
+  bool changeShows(bool self) const;
+  void markWindow();
+
   Window& window_;
   Kind kind_;
   std::string name_;

@@ -9,6 +9,19 @@ Control* Window::find(std::string_view name) const {
   return it == byName_.end() ? nullptr : it->second;
 }
 
+bool Window::coversWhole(const Control& branch) const {
+  const auto contains = [](const Control& outer, const Control& inner) {
+    return int64_t(inner.left()) >= outer.left() && int64_t(inner.top()) >= outer.top() &&
+           int64_t(inner.left()) + inner.width() <= int64_t(outer.left()) + outer.width() &&
+           int64_t(inner.top()) + inner.height() <= int64_t(outer.top()) + outer.height();
+  };
+  const auto later = std::find(top_.begin(), top_.end(), &branch);
+  if (later == top_.end()) return false;
+  return std::any_of(later + 1, top_.end(), [&](const Control* c) {
+    return c->visual() && c->windowed() && c->visible() && contains(*c, branch);
+  });
+}
+
 const ScrollView& Window::scrollView() const {
   if (scrollVersion_ != version_) {
     // A range that shrank keeps the view inside it from then on, as a real scroll bar does.

@@ -47,6 +47,8 @@ class Window {
   T* findAs(std::string_view name) const { return dynamic_cast<T*>(find(name)); }
   const std::vector<std::unique_ptr<Control>>& all() const { return all_; }
   const std::vector<Control*>& topLevel() const { return top_; }  // the client area's children
+  // Whether a windowed control laid later on the client area hides all of `branch`, one of them.
+  bool coversWhole(const Control& branch) const;
 
   MenuItem* menu() const { return menu_; }  // the root of the main menu, or null
   void setMenu(MenuItem* root) { menu_ = root; }
