@@ -2,6 +2,8 @@
 // harmless oddities of real files (pad bytes, short RIFF sizes, extra chunks), which the mixer plays.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -62,15 +64,16 @@ Bytes grown(Bytes b, size_t size) {
   return b;
 }
 
+// The files are made when their case runs: the largest is 64 MB, too much to build for every test.
 struct WaveCase {
   const char* name;
-  Bytes file;
+  std::function<Bytes()> file;
   bool holds;
 };
 
 void PrintTo(const WaveCase& c, std::ostream* os) { *os << c.name; }
 
-const Bytes kTone = encodeWave(std::vector<int16_t>(2000, 1000), 22050);
+Bytes tone() { return encodeWave(std::vector<int16_t>(2000, 1000), 22050); }
 
 class WaveHeader : public ::testing::TestWithParam<WaveCase> {
  protected:
@@ -79,39 +82,40 @@ class WaveHeader : public ::testing::TestWithParam<WaveCase> {
 
 TEST_P(WaveHeader, HoldsOnlyWhenNoSizeReachesPastTheFile) {
   const WaveCase& c = GetParam();
-  EXPECT_EQ(waveHeaderHolds(c.file), c.holds);
+  const Bytes file = c.file();
+  EXPECT_EQ(waveHeaderHolds(file), c.holds);
   // What the check passes, the mixer plays; what it refuses never reaches the mixer.
   SdlSound device;
   ASSERT_TRUE(device.hasDevice());
-  EXPECT_EQ(decodeSound(c.file) != nullptr, c.holds);
+  EXPECT_EQ(decodeSound(file) != nullptr, c.holds);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, WaveHeader,
     ::testing::Values(
-        WaveCase{"GameSound", kTone, true},
-        WaveCase{"OddSamplesWithPadByte", wave({format(22050, 1, 8), samples(1001)}), true},
-        WaveCase{"OddSamplesPadByteCountedNotWritten", cut(wave({format(22050, 1, 8), samples(1001)}), 1), true},
-        WaveCase{"ChunkBeforeFormat", wave({chunk("LIST", Bytes(21, 'l')), format(), samples(400)}), true},
-        WaveCase{"ChunkAfterSamples", wave({format(), samples(400), chunk("LIST", Bytes(30, 'l'))}), true},
-        WaveCase{"LyingChunkAfterSamples", wave({format(), samples(400), chunk("LIST", Bytes(30, 'l'), 1u << 30)}), true},
-        WaveCase{"RiffSizeShortOfTheFile", grown(kTone, kTone.size() + 100), true},
-        WaveCase{"RiffSizeZero", wave({format(), samples(400)}, 0), true},
-        WaveCase{"TenMinutes", wave({format(100, 1, 8), samples(60000)}), true},
-        WaveCase{"RiffAndSamplesClaimEverything", wave({format(), samples(4000, 0xFFFFFFFF)}, 0xFFFFFFFF), false},
-        WaveCase{"SamplesClaimAGigabyte", wave({format(), samples(2000, 1u << 30)}), false},
-        WaveCase{"SamplesClaimOneByteMore", wave({format(), samples(2000, 2001)}), false},
-        WaveCase{"RiffClaimsMoreThanTheFile", wave({format(), samples(2000)}, 4 + 24 + 8 + 2000 + 2), false},
-        WaveCase{"ChunkBeforeSamplesClaimsMore", wave({format(), chunk("LIST", Bytes(30, 'l'), 1u << 30), samples(400)}), false},
-        WaveCase{"AlmostRiff", Bytes{'R', 'I', 'F', 'x', 0, 0, 0, 0, 0, 0, 0}, false},
-        WaveCase{"RiffButNotWave", Bytes{'R', 'I', 'F', 'F', 4, 0, 0, 0, 'A', 'V', 'I', ' '}, false},
-        WaveCase{"NoFormat", wave({samples(400)}), false},
-        WaveCase{"FormatAfterSamples", wave({samples(400), format()}), false},
-        WaveCase{"ShortFormat", wave({chunk("fmt ", Bytes(14, 1)), samples(400)}), false},
-        WaveCase{"NoSamples", wave({format()}), false},
-        WaveCase{"NoChannels", wave({format(22050, 0, 16), samples(400)}), false},
-        WaveCase{"OverTenMinutesAtOneSampleASecond", wave({format(1, 1, 8), samples(1000)}), false},
-        WaveCase{"LargerThanAnySound", grown(kTone, kMaxSoundFileBytes + 1), false}),
+        WaveCase{"GameSound", [] { return tone(); }, true},
+        WaveCase{"OddSamplesWithPadByte", [] { return wave({format(22050, 1, 8), samples(1001)}); }, true},
+        WaveCase{"OddSamplesPadByteCountedNotWritten", [] { return cut(wave({format(22050, 1, 8), samples(1001)}), 1); }, true},
+        WaveCase{"ChunkBeforeFormat", [] { return wave({chunk("LIST", Bytes(21, 'l')), format(), samples(400)}); }, true},
+        WaveCase{"ChunkAfterSamples", [] { return wave({format(), samples(400), chunk("LIST", Bytes(30, 'l'))}); }, true},
+        WaveCase{"LyingChunkAfterSamples", [] { return wave({format(), samples(400), chunk("LIST", Bytes(30, 'l'), 1u << 30)}); }, true},
+        WaveCase{"RiffSizeShortOfTheFile", [] { return grown(tone(), tone().size() + 100); }, true},
+        WaveCase{"RiffSizeZero", [] { return wave({format(), samples(400)}, 0); }, true},
+        WaveCase{"TenMinutes", [] { return wave({format(100, 1, 8), samples(60000)}); }, true},
+        WaveCase{"RiffAndSamplesClaimEverything", [] { return wave({format(), samples(4000, 0xFFFFFFFF)}, 0xFFFFFFFF); }, false},
+        WaveCase{"SamplesClaimAGigabyte", [] { return wave({format(), samples(2000, 1u << 30)}); }, false},
+        WaveCase{"SamplesClaimOneByteMore", [] { return wave({format(), samples(2000, 2001)}); }, false},
+        WaveCase{"RiffClaimsMoreThanTheFile", [] { return wave({format(), samples(2000)}, 4 + 24 + 8 + 2000 + 2); }, false},
+        WaveCase{"ChunkBeforeSamplesClaimsMore", [] { return wave({format(), chunk("LIST", Bytes(30, 'l'), 1u << 30), samples(400)}); }, false},
+        WaveCase{"AlmostRiff", [] { return Bytes{'R', 'I', 'F', 'x', 0, 0, 0, 0, 0, 0, 0}; }, false},
+        WaveCase{"RiffButNotWave", [] { return Bytes{'R', 'I', 'F', 'F', 4, 0, 0, 0, 'A', 'V', 'I', ' '}; }, false},
+        WaveCase{"NoFormat", [] { return wave({samples(400)}); }, false},
+        WaveCase{"FormatAfterSamples", [] { return wave({samples(400), format()}); }, false},
+        WaveCase{"ShortFormat", [] { return wave({chunk("fmt ", Bytes(14, 1)), samples(400)}); }, false},
+        WaveCase{"NoSamples", [] { return wave({format()}); }, false},
+        WaveCase{"NoChannels", [] { return wave({format(22050, 0, 16), samples(400)}); }, false},
+        WaveCase{"OverTenMinutesAtOneSampleASecond", [] { return wave({format(1, 1, 8), samples(1000)}); }, false},
+        WaveCase{"LargerThanAnySound", [] { return grown(tone(), kMaxSoundFileBytes + 1); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
