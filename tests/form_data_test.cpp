@@ -355,15 +355,16 @@ TEST_F(FormDataTest, WindowsTakeTheirStoredProperties) {
 
   EXPECT_EQ(form2.caption, "Form2");
   EXPECT_FALSE(form2.visible());
-  EXPECT_EQ(form2.clientWidth(), 435);
-  EXPECT_EQ(form2.clientHeight(), 300);
+  // Form2 and Form3 store their outer size: a sizing frame of 4 pixels and an 18-pixel caption less.
+  EXPECT_EQ(form2.clientWidth(), 435 - 8);
+  EXPECT_EQ(form2.clientHeight(), 300 - 8 - 18);
   EXPECT_TRUE(form2.all().empty());
 
   EXPECT_EQ(form3.caption, "Scaling");
   EXPECT_EQ(form3.left, 1);
   EXPECT_EQ(form3.top, 0);
-  EXPECT_EQ(form3.clientWidth(), 439);
-  EXPECT_EQ(form3.clientHeight(), 305);
+  EXPECT_EQ(form3.clientWidth(), 431);
+  EXPECT_EQ(form3.clientHeight(), 279);
   EXPECT_EQ(form3.borderStyle(), BorderStyle::Sizeable);
   EXPECT_EQ(form3.windowState(), WindowState::Minimized);
   EXPECT_EQ(form3.color(), colors::Desktop);

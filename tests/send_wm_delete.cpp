@@ -1,5 +1,5 @@
 // Asks an X11 window to close, as a window manager's close box does: a WM_DELETE_WINDOW message.
-// Used by the front end's smoke test, which runs without a window manager.
+// Used by the front end's smoke test when no window manager runs to be asked (wmctrl -c asks one).
 #include <X11/Xlib.h>
 
 #include <cstdio>

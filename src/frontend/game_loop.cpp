@@ -12,6 +12,8 @@
 #include <ctime>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "app/app.h"
 #include "app/input.h"
@@ -19,6 +21,7 @@
 #include "frontend/key_codes.h"
 #include "frontend/pointer_input.h"
 #include "frontend/sdl_window.h"
+#include "frontend/x11_desktop.h"
 #include "sound/sdl_sound.h"
 
 namespace skid {
@@ -46,7 +49,11 @@ class RealClock {
 class Game {
  public:
   Game(App& app, SdlWindow& main, SdlWindow& scaling)
-      : app_(app), main_(main), scaling_(scaling), pointer_(app, app.form1Window()) {}
+      : app_(app),
+        main_(main),
+        scaling_(scaling),
+        desktop_(X11Desktop::of(main.sdl())),
+        pointer_(app, app.form1Window()) {}
 
   void run();
 
@@ -61,6 +68,7 @@ class Game {
   App& app_;
   SdlWindow& main_;
   SdlWindow& scaling_;
+  X11Desktop desktop_;
   PointerInput pointer_;
   RealClock clock_;
   int64_t lastTick_ = 0;
@@ -73,7 +81,7 @@ void Game::handle(const SDL_Event& e) {
     case SDL_WINDOWEVENT: handleWindowEvent(e.window); break;
     case SDL_MOUSEBUTTONDOWN:
       if (!onMain(e.button.windowID)) break;
-      SDL_SetWindowInputFocus(main_.sdl());  // with no window manager nobody else gives the keys to it
+      main_.takeKeys();
       if (e.button.button == SDL_BUTTON_LEFT) pointer_.press(e.button.x, clientY(e.button.y), SDL_GetModState() & KMOD_SHIFT);
       break;
     case SDL_MOUSEMOTION:
@@ -141,12 +149,12 @@ void Game::run() {
       const int64_t untilUs = std::max(due, lastTick_ + 1) * base - clock_.nowUs();
       waitMs = int(std::clamp<int64_t>((untilUs + 999) / 1000, 0, kIdleWaitMs));
     }
+    desktop_.waitForInput(waitMs);  // not SDL's own wait: see X11Desktop
     SDL_Event e;
-    if (!SDL_WaitEventTimeout(&e, waitMs)) continue;
-    do {
+    while (app_.running() && SDL_PollEvent(&e)) {
       deliverDueTick();  // a tick that fell due before this input runs first
       handle(e);
-    } while (app_.running() && SDL_PollEvent(&e));
+    }
   }
 }
 
@@ -157,15 +165,40 @@ void showFault(SDL_Window* parent, const std::string& what) {
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Skidmoor", what.c_str(), parent);
 }
 
+const char* setting(const char* name) {
+  const char* value = SDL_getenv(name);
+  return value && *value ? value : nullptr;
+}
+
+// SDL 2.26 falls back to a driver that shows nothing when no display opens, and the game would run
+// unseen for ever. Such a driver named in SDL_VIDEODRIVER is the user's choice. Empty: a display.
+std::string missingDisplay() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver != "offscreen" && driver != "dummy") || setting("SDL_VIDEODRIVER")) return "";
+  std::string named;
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+    if (const char* value = setting(name)) named += (named.empty() ? "" : ", ") + std::string(name) + "=" + value;
+  if (named.empty()) return "neither DISPLAY nor WAYLAND_DISPLAY is set";
+  return "no video driver could open " + named;
+}
+
 }  // namespace
 
 int runGame(std::span<const Form1HandlerEntry> iconHandlers) {
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");  // only the main window's close ends the game
+  // A click that activates the window also presses what it lands on. Left to itself, SDL drops a
+  // click that comes within 10 ms of the window manager's focus, which then depends on timing.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // The painter makes every pixel; a plain shared-memory framebuffer shows them. Left to itself, SDL
   // may put an OpenGL renderer behind the window surface, which costs far more in software.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "skidgame: cannot open the display: %s\n", SDL_GetError());
+    return 1;
+  }
+  if (const std::string why = missingDisplay(); !why.empty()) {
+    std::fprintf(stderr, "skidgame: cannot open the display: %s\n", why.c_str());
+    SDL_Quit();
     return 1;
   }
   int exitCode = 1;
@@ -184,7 +217,7 @@ int runGame(std::span<const Form1HandlerEntry> iconHandlers) {
     App app(config);
     main.open(app.form1Window());
     scaling.open(app.form3Window());
-    SDL_SetWindowInputFocus(main.sdl());  // the keys drive the car from the start
+    main.takeKeys();  // the keys drive the car from the start
     Game game(app, main, scaling);
     game.run();
     exitCode = app.exitCode();

@@ -1,6 +1,6 @@
 // Index:
 //   1. Opening: the stored place, caption, icon and cursor
-//   2. The model's window properties applied to the real window
+//   2. The model's window properties applied to the real window, through the window manager if one runs
 //   3. What the desktop does to the window, told back to the model
 //   4. Showing the picture: only the areas that changed
 #include "frontend/sdl_window.h"
@@ -26,9 +26,11 @@ SdlWindow::~SdlWindow() {
 void SdlWindow::open(Window& model) {
   model_ = &model;
   menuHeight_ = menuBarHeight(model);
-  designed_ = {model.left, model.top, std::max(1, model.clientWidth()), std::max(1, model.clientHeight() + menuHeight_)};
+  designed_ = {model.left, model.top, std::max(1, model.areaWidth()), std::max(1, model.areaHeight() + menuHeight_)};
+  // Created at its stored place, a window's frame stands there once a window manager frames it.
   window_ = SDL_CreateWindow(model.caption.c_str(), designed_.x, designed_.y, designed_.w, designed_.h, SDL_WINDOW_HIDDEN);
   if (!window_) throw std::runtime_error(std::string("cannot open the window ") + model.caption + ": " + SDL_GetError());
+  desktop_ = X11Desktop::of(window_);
 
   const Pixmap& icon = playfield::windowIcon(model.iconId);
   if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(icon.pixels.data()), icon.width,
@@ -38,8 +40,9 @@ void SdlWindow::open(Window& model) {
   }
   cursor_ = SDL_CreateSystemCursor(model.busyCursor ? SDL_SYSTEM_CURSOR_WAIT : SDL_SYSTEM_CURSOR_ARROW);
 
-  applyBorder();
-  applyVisibility();
+  const bool managed = desktop_.windowManagerRuns();
+  applyFrame(managed);  // before the window first shows: managers read its type when it maps
+  applyVisibility(managed);
   followRealSize();
 }
 
@@ -48,59 +51,117 @@ void SdlWindow::open(Window& model) {
 
 void SdlWindow::windowChanged(Window&) {
   if (!window_ || followingDesktop_) return;
-  applyBorder();
-  applyVisibility();
+  const bool managed = desktop_.windowManagerRuns();
+  applyVisibility(managed);
+  applyFrame(managed);
   followRealSize();
   repaintAll_ = true;  // the colour may have changed
 }
 
-void SdlWindow::applyBorder() {
-  const BorderStyle style = model_->borderStyle();
-  SDL_SetWindowBordered(window_, style == BorderStyle::None ? SDL_FALSE : SDL_TRUE);
-  const bool sizeable = style == BorderStyle::Sizeable || style == BorderStyle::SizeToolWin;
-  SDL_SetWindowResizable(window_, sizeable ? SDL_TRUE : SDL_FALSE);
+// The closest frame the desktop can show for each border style, in BorderStyle order.
+constexpr FrameHints kFrames[] = {
+    {.decorated = false, .resizable = false, .minimizeBox = true, .maximizeBox = true, .tool = false},   // None
+    {.decorated = true, .resizable = false, .minimizeBox = true, .maximizeBox = true, .tool = false},    // Single
+    {.decorated = true, .resizable = true, .minimizeBox = true, .maximizeBox = true, .tool = false},     // Sizeable
+    {.decorated = true, .resizable = false, .minimizeBox = false, .maximizeBox = false, .tool = false},  // Dialog
+    {.decorated = true, .resizable = false, .minimizeBox = false, .maximizeBox = false, .tool = true},   // ToolWindow
+    {.decorated = true, .resizable = true, .minimizeBox = false, .maximizeBox = false, .tool = true},    // SizeToolWin
+};
+
+void SdlWindow::applyFrame(bool managed) {
+  FrameHints hints = kFrames[static_cast<int>(model_->borderStyle())];
+  // Window managers maximize only windows they may resize, whatever frame the game chose.
+  if (heldMaximized()) hints.resizable = hints.maximizeBox = true;
+  // SDL waits for a shown window to map again after a border change, which an iconified one never does.
+  const bool iconified = managed && shownState_ == WindowState::Minimized;
+  if (!iconified) SDL_SetWindowBordered(window_, hints.decorated ? SDL_TRUE : SDL_FALSE);
+  SDL_SetWindowResizable(window_, hints.resizable ? SDL_TRUE : SDL_FALSE);
+  // SDL's border switch writes the Motif hints too: the full ones go after it.
+  const bool typeChanged = desktop_.setFrame(window_, hints);
+  const bool hidden = SDL_GetWindowFlags(window_) & SDL_WINDOW_HIDDEN;
+  if (typeChanged && managed && !hidden && shownState_ != WindowState::Minimized) remap();
 }
 
-void SdlWindow::applyVisibility() {
+bool SdlWindow::heldMaximized() const {
+  return shownState_ == WindowState::Maximized ||
+         (shownState_ == WindowState::Minimized && beforeMinimize_ == WindowState::Maximized);
+}
+
+// A window manager forgets a withdrawn window's state and place, so both are asked for again.
+// SDL sends a maximize request only when it believes the window is not maximized already.
+void SdlWindow::remap() {
+  const bool maximized = shownState_ == WindowState::Maximized;
+  if (maximized) SDL_RestoreWindow(window_);
+  hide(true);
+  SDL_ShowWindow(window_);
+  if (maximized) SDL_MaximizeWindow(window_);
+  else place(normalPlace());
+}
+
+void SdlWindow::applyVisibility(bool managed) {
   if (!model_->visible()) {
-    SDL_HideWindow(window_);
+    hide(managed);
     return;
   }
   if (SDL_GetWindowFlags(window_) & SDL_WINDOW_HIDDEN) {
     SDL_ShowWindow(window_);
     repaintAll_ = true;
   }
-  applyState();
+  applyState(managed);
 }
 
-// With no window manager, SDL's maximize sets a flag and resizes nothing, and minimize does nothing:
-// the place and size are set here, and the state the game asked for stays in the model.
-void SdlWindow::applyState() {
+void SdlWindow::hide(bool managed) {
+  SDL_HideWindow(window_);
+  if (managed) desktop_.awaitUnframed(window_);
+}
+
+void SdlWindow::applyState(bool managed) {
   const WindowState want = model_->windowState();
   if (want == shownState_) return;
-  if (shownState_ == WindowState::Minimized) SDL_RestoreWindow(window_);
+  if (managed) askWindowManager(want);
+  else placeYourself(want);
+}
+
+// The manager sizes and places the window; the model's client size follows what it grants.
+void SdlWindow::askWindowManager(WindowState want) {
+  if (shownState_ == WindowState::Minimized) SDL_RestoreWindow(window_);  // maps it again
   switch (want) {
-    case WindowState::Maximized: {
-      SDL_Rect usable{};
-      SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &usable);
-      place({usable.x, usable.y, usable.w, usable.h});
+    case WindowState::Maximized:
+      shownState_ = want;
+      applyFrame(true);
       SDL_MaximizeWindow(window_);
       break;
-    }
     case WindowState::Normal:
-      SDL_RestoreWindow(window_);
+      SDL_RestoreWindow(window_);  // out of a maximized state
       place(normalPlace());
+      shownState_ = want;
+      applyFrame(true);
       break;
     case WindowState::Minimized:
       beforeMinimize_ = shownState_;
+      shownState_ = want;
       SDL_MinimizeWindow(window_);
       break;
+  }
+}
+
+// With no window manager, SDL's maximize sets a flag and resizes nothing, and minimize does nothing:
+// the place and size are set here, and a minimized state stays in the model.
+void SdlWindow::placeYourself(WindowState want) {
+  if (want == WindowState::Maximized) {
+    const SDL_Rect usable = usableBounds();
+    place({usable.x, usable.y, usable.w, usable.h});
+  } else if (want == WindowState::Normal) {
+    place(normalPlace());
   }
   shownState_ = want;
 }
 
+// SDL places the client area, so the frame's place gets the frame's borders added.
 void SdlWindow::place(const Place& p) {
-  SDL_SetWindowPosition(window_, p.x, p.y);
+  int top = 0, left = 0;
+  SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr);
+  SDL_SetWindowPosition(window_, p.x + left, p.y + top);
   SDL_SetWindowSize(window_, std::max(1, p.w), std::max(1, p.h));
 }
 
@@ -108,10 +169,15 @@ void SdlWindow::place(const Place& p) {
 // three quarters of the screen, a little in from its corner.
 SdlWindow::Place SdlWindow::normalPlace() const {
   if (model_->position() != Position::Default) return designed_;
-  SDL_Rect usable{};
-  SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &usable);
+  const SDL_Rect usable = usableBounds();
   constexpr int kInset = 24;
   return {usable.x + kInset, usable.y + kInset, usable.w * 3 / 4, usable.h * 3 / 4};
+}
+
+SDL_Rect SdlWindow::usableBounds() const {
+  SDL_Rect usable{};
+  SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &usable);
+  return usable;
 }
 
 void SdlWindow::followRealSize() {
@@ -119,6 +185,12 @@ void SdlWindow::followRealSize() {
   SDL_GetWindowSize(window_, &w, &h);
   model_->setClientSize(w, std::max(0, h - menuHeight_));
   repaintAll_ = true;
+}
+
+// With no window manager nobody else gives the keys to a window; a manager gives them on a click,
+// and asking X for the focus of a window it has not framed yet is an X error.
+void SdlWindow::takeKeys() {
+  if (!desktop_.windowManagerRuns()) SDL_SetWindowInputFocus(window_);
 }
 
 // ---------------------------------------------------------------------------------------------

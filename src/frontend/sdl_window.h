@@ -1,6 +1,8 @@
 // A window of the model shown on the desktop as an SDL window. The host applies the model's window
 // properties (border, state, visibility, colour) to the real window, keeps the model's client size
 // in step with the real client area (the window minus the menu bar), and shows the painter's picture.
+// With a window manager running, it asks the manager to maximize and minimize and follows what the
+// manager grants; with none, it places and sizes the window itself.
 #pragma once
 #include <SDL.h>
 
@@ -9,6 +11,7 @@
 
 #include "app/window.h"
 #include "frontend/frame.h"
+#include "frontend/x11_desktop.h"
 
 namespace skid {
 
@@ -28,6 +31,8 @@ class SdlWindow final : public WindowHost {
   Window& model() const { return *model_; }
   int menuHeight() const { return menuHeight_; }
 
+  // Gives the window the keys, as the player's click on it does.
+  void takeKeys();
   // Shows the current picture when it differs from the one on screen.
   void present();
   // Exposure, resizing, minimizing and restoring by the desktop, and the pointer entering.
@@ -35,20 +40,28 @@ class SdlWindow final : public WindowHost {
 
  private:
   struct Place {
-    int x, y, w, h;  // the whole window: menu bar and client area
+    int x, y;  // the frame's top left corner (the window's own without a window manager)
+    int w, h;  // the whole SDL window: menu bar and client area
   };
 
-  void applyBorder();
-  void applyState();
-  void applyVisibility();
+  void applyFrame(bool managed);
+  void applyVisibility(bool managed);
+  void hide(bool managed);
+  void applyState(bool managed);
+  void askWindowManager(WindowState want);
+  void placeYourself(WindowState want);
+  void remap();
+  bool heldMaximized() const;
   void place(const Place& p);
   Place normalPlace() const;
+  SDL_Rect usableBounds() const;
   void followRealSize();
   void tellModel(WindowState state);
   void show(const std::vector<Rect>& areas);
 
   Window* model_ = nullptr;
   SDL_Window* window_ = nullptr;
+  X11Desktop desktop_;
   SDL_Cursor* cursor_ = nullptr;  // the hourglass over the scaling window, the arrow elsewhere
   int menuHeight_ = 0;
   Place designed_{};        // the stored place and size

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/controls.h"
+#include "app/frame_metrics.h"
 #include "app/menu.h"
 #include "app/window.h"
 #include "playfield/form_data.h"
@@ -111,6 +112,17 @@ void addMenu(Window& window, std::span<const MenuRow> rows, const HandlerResolve
   }
 }
 
+// Form1 stores its client area; Form2 and Form3 their outer size, from which the classic frame of
+// their border style is taken away.
+void setStoredSize(Window& window, const WindowRow& w) {
+  if (w.outerWidth) {
+    const FrameMetrics frame = classicFrame(w.borderStyle);
+    window.setClientSize(w.outerWidth - 2 * frame.border, w.outerHeight - 2 * frame.border - frame.caption);
+  } else {
+    window.setClientSize(w.clientWidth, w.clientHeight);
+  }
+}
+
 void addTimer(Window& window, const TimerRow& row, Scheduler& scheduler, const HandlerResolver& resolve) {
   auto& t = window.add(std::make_unique<Timer>(window, row.name, scheduler), nullptr);
   t.setInterval(row.interval);
@@ -127,7 +139,7 @@ void buildWindow(Window& window, const FormData& data, std::span<const TimerRow>
   window.caption = w.caption;
   window.left = w.left;
   window.top = w.top;
-  window.setClientSize(w.clientWidth, w.clientHeight);
+  setStoredSize(window, w);
   window.setBorderStyle(w.borderStyle);
   window.setWindowState(w.windowState);
   window.setColor(w.color);

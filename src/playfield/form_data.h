@@ -70,13 +70,15 @@ struct TimerRow {
 struct WindowRow {
   const char* caption;
   int32_t left, top;
-  int32_t clientWidth, clientHeight;  // for Form2 and Form3 the outer size, as stored
+  int32_t clientWidth = 0, clientHeight = 0;  // Form1 stores its client area
   BorderStyle borderStyle;
   WindowState windowState;
   Color color;
   bool visible;
   bool busyCursor;
   int iconId;
+  // Form2 and Form3 store their outer size instead, frame and caption included (0: not stored).
+  int32_t outerWidth = 0, outerHeight = 0;
 };
 
 struct FormData {

@@ -1,0 +1,53 @@
+// The desktop behind the game's SDL windows where only X11 can tell or ask: whether a window
+// manager runs, which frame it should give a window, and sleeping until the display has input.
+// Every X11 call of the game lives in x11_desktop.cpp. Under any other video driver nothing is
+// known: no window manager is assumed and frames are left to SDL.
+#pragma once
+#include <SDL.h>
+
+struct _XDisplay;  // Xlib's Display
+
+namespace skid {
+
+// What a window's frame offers the player, in the terms window managers understand.
+struct FrameHints {
+  bool decorated;     // a caption and border at all
+  bool resizable;     // a sizing border (and the window manager may resize it)
+  bool minimizeBox;
+  bool maximizeBox;
+  bool tool;          // a tool window's frame (EWMH utility window)
+};
+
+class X11Desktop {
+ public:
+  X11Desktop() = default;  // no X11 connection: nothing known
+  // The connection SDL opened for `window`; none when `window` is not an X11 window.
+  static X11Desktop of(SDL_Window* window);
+
+  // A running EWMH window manager, checked live: one may start or stop while the game runs.
+  bool windowManagerRuns() const;
+
+  // Writes the frame hints of `window` (Motif decorations and functions, EWMH window type).
+  // Returns true when the window type changed: window managers read the type only when a
+  // window is mapped, so a shown window must be unmapped and mapped again to get the new frame.
+  bool setFrame(SDL_Window* window, const FrameHints& hints) const;
+
+  // Waits, a second at most, until the window manager has let go of a window just hidden. It
+  // destroys the window's frame meanwhile, and SDL, handling a late event of the window, asks X
+  // about the window's parent of the moment: an X error if that is the dying frame.
+  void awaitUnframed(SDL_Window* window) const;
+
+  // Sleeps until the display or SDL has input, or `timeoutMs` pass. The game waits on the X11
+  // connection itself: SDL's own wait answers input by sending a wake-up message over a second
+  // connection to its newest window (the scaling window), and when that window is destroyed at
+  // exit before the X server handles the message, closing that connection ends the program
+  // with an X error (BadWindow on X_SendEvent).
+  void waitForInput(int timeoutMs) const;
+
+ private:
+  explicit X11Desktop(_XDisplay* display) : display_(display) {}
+
+  _XDisplay* display_ = nullptr;
+};
+
+}  // namespace skid
