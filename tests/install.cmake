@@ -32,9 +32,11 @@ foreach(check ${checks})
   set_tests_properties(install.${name} PROPERTIES FIXTURES_REQUIRED skid_installed SKIP_RETURN_CODE 77)
 endforeach()
 
+# -noreset: Xvfb otherwise resets whenever its last client leaves, between two runs of the game,
+# and refuses the connections that come in meanwhile.
 if(TARGET send_wm_delete AND SKID_XVFB_RUN AND SKID_XDOTOOL)
   add_test(NAME install.launcher
-           COMMAND ${SKID_XVFB_RUN} -a sh ${scripts}/launcher.sh ${stage}${prefix} $<TARGET_FILE:send_wm_delete>)
+           COMMAND ${SKID_XVFB_RUN} -a -s "-screen 0 1280x1024x24 -noreset" sh ${scripts}/launcher.sh ${stage}${prefix} $<TARGET_FILE:send_wm_delete>)
   set_tests_properties(install.launcher PROPERTIES FIXTURES_REQUIRED skid_installed TIMEOUT 120 ENVIRONMENT
     "SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp")
 endif()
