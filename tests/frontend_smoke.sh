@@ -20,15 +20,7 @@ fail() {
   exit 1
 }
 
-# Polls (every 0.1 s, up to 30 s) until the command succeeds.
-await() {
-  tries=0
-  until "$@"; do
-    tries=$((tries + 1))
-    [ $tries -ge 300 ] && return 1
-    sleep 0.1
-  done
-}
+. "$(dirname "$0")/await.sh"
 
 window_of() { xdotool search --name "^$1\$" 2>/dev/null | head -n 1; }
 has_window() { [ -n "$(window_of "$1")" ]; }

@@ -11,14 +11,7 @@ fail() {
   exit 1
 }
 
-await() {
-  tries=0
-  until "$@"; do
-    tries=$((tries + 1))
-    [ $tries -ge 300 ] && return 1
-    sleep 0.1
-  done
-}
+. "$(dirname "$0")/await.sh"
 
 main_window() { xdotool search --name '^Skidmoor$' 2>/dev/null | head -n 1; }
 size_of() { xwininfo -id "$1" | awk '/Width:/{w=$NF} /Height:/{h=$NF} END{print w "x" h}'; }
