@@ -27,6 +27,14 @@ install: build
 deb: build
 	cd $(BUILD) && cpack -G DEB
 
+# The Google Benchmark programs, then the game beside two peer games, each under its own Xvfb
+# (bench/peers: CPU, memory, startup times, tick lateness; a few minutes).
+.PHONY: bench
+bench: DEBIAN_PACKAGES += lbreakout2 ltris
+bench: build
+	cd $(BUILD) && ./bench/skid-bench
+	bench/peers --build $(BUILD)
+
 # The day-long soak (tests/soak/) in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
 ASAN_BUILD ?= build-asan
 .PHONY: soak window-soak

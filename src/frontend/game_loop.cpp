@@ -21,6 +21,7 @@
 #include "frontend/key_codes.h"
 #include "frontend/pointer_input.h"
 #include "frontend/sdl_window.h"
+#include "frontend/tick_log.h"
 #include "frontend/x11_desktop.h"
 #include "sound/sdl_sound.h"
 
@@ -72,6 +73,7 @@ class Game {
   PointerInput pointer_;
   RealClock clock_;
   int64_t lastTick_ = 0;
+  TickLog tickLog_ = TickLog::fromEnvironment();
 };
 
 void Game::handle(const SDL_Event& e) {
@@ -124,6 +126,10 @@ void Game::deliverDueTick() {
   const int64_t now = clock_.nowUs();
   const int64_t k = now / app_.scheduler().baseTickUs();
   if (k > lastTick_) {
+    // How late the due tick runs, for bench/peers; off (SKIDMOOR_TICK_LOG unset) only the flag is tested.
+    if (tickLog_.on())
+      if (const int64_t due = app_.scheduler().nextDueTick(); due >= 0 && due <= k)
+        tickLog_.add(now - std::max(due, lastTick_ + 1) * app_.scheduler().baseTickUs());
     lastTick_ = k;
     app_.scheduler().runTick(k);
   }
