@@ -1,7 +1,7 @@
 # The two commands of the README: `make play` and `make test`.
 BUILD ?= build
 JOBS ?= 2
-DEBIAN_PACKAGES := cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev \
+DEBIAN_PACKAGES := cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev zlib1g-dev \
   libgtest-dev libbenchmark-dev fonts-liberation fonts-wine fonts-urw-base35 xvfb xauth x11-utils xdotool sox \
   openbox wmctrl libx11-dev desktop-file-utils appstream lintian man-db dpkg-dev file
 

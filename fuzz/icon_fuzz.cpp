@@ -1,10 +1,10 @@
-// Fuzz target: the jet's icon loading on whatever file the fuzzer makes: the size checks, then
-// SDL_image. Whatever passes must decode to a picture an icon can hold.
+// Fuzz target: the jet's icon loading on whatever file the fuzzer makes: the size checks, then our
+// decoder. Whatever passes must decode to a picture an icon can hold.
 #include <cstdint>
 #include <cstdio>
 
+#include "app/ico_decode.h"
 #include "app/ico_header.h"
-#include "frontend/icon_file_loader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto picture = skid::decodeIcon({data, size});

@@ -1,5 +1,5 @@
-// Icon files that lie about their size: the check before SDL_image refuses them, passes every
-// honest shape SDL_image decodes, and the loader fails on a lie without setting aside what it claims.
+// Icon files that lie about their size: the check before the decoder refuses them, passes every
+// honest shape the decoder reads, and the loader fails on a lie without setting aside what it claims.
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -97,7 +97,7 @@ TEST_P(IconHeader, HoldsOnlyWhenEveryImageFitsWhatAnIconCanBeAndTheFileHolds) {
     EXPECT_FALSE(decodeIcon(file));
     return;
   }
-  // What the check passes, SDL_image decodes: one of the file's pictures, at its size.
+  // What the check passes decodes: one of the file's pictures, at its size.
   const auto picture = decodeIcon(file);
   ASSERT_TRUE(picture);
   EXPECT_TRUE(std::ranges::any_of(c.images, [&](const Image& i) { return i.width == picture->width && i.height == picture->height; }));

@@ -1,6 +1,6 @@
-// The SDL_mixer sound backend on SDL's dummy audio driver: what it makes of each kind of file (files
-// whose sizes lie among them), one sound replacing the other, files that cannot be played leaving
-// nothing open, and a machine without an audio device.
+// The sound backend on SDL's dummy audio driver: what it makes of each kind of file (files whose
+// sizes lie among them), one sound replacing the other and playing to its end, files that cannot be
+// played leaving nothing open, and a machine without an audio device.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -27,10 +27,10 @@ void writeFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
-// Ten seconds of a quiet tone: long enough to be still playing when a test looks.
-std::vector<uint8_t> toneWave() {
+// A quiet tone, by default ten seconds: long enough to be still playing when a test looks.
+std::vector<uint8_t> toneWave(double seconds = 10) {
   constexpr uint32_t kRate = 22050;
-  std::vector<int16_t> samples(10 * kRate);
+  std::vector<int16_t> samples(size_t(seconds * kRate));
   for (size_t i = 0; i < samples.size(); ++i) samples[i] = int16_t(2000 * std::sin(2 * std::numbers::pi * 440 * double(i) / kRate));
   return encodeWave(samples, kRate);
 }
@@ -125,6 +125,20 @@ TEST_F(SdlSoundTest, EachRequestReplacesWhatIsPlaying) {
   // Files and the alert in turn: every replaced file is freed while the next one plays.
   for (const char* path : {"tone.wav", "Data/Sound/music.sd", "missing.wav", "tone.wav", "notes.txt", "tone.wav"}) sound.play(path);
   EXPECT_EQ(sound.lastOutcome(), SoundOutcome::File);
+  EXPECT_TRUE(sound.playing());
+}
+
+// The device plays a sound once, to its end, and then falls silent until the next request.
+TEST_F(SdlSoundTest, ASoundPlaysToItsEndAndStops) {
+  SdlSound sound(dir_.string());
+  ASSERT_TRUE(sound.hasDevice());
+  writeFile(dir_ / "short.wav", toneWave(0.1));
+  sound.play("short.wav");
+  EXPECT_EQ(sound.lastOutcome(), SoundOutcome::File);
+  // The dummy driver plays in real time: a tenth of a second, given ample time on a busy machine.
+  for (int waited = 0; sound.playing() && waited < 5000; waited += 10) ::usleep(10'000);
+  EXPECT_FALSE(sound.playing());
+  sound.play("tone.wav");
   EXPECT_TRUE(sound.playing());
 }
 

@@ -1,42 +1,23 @@
-// Sound files that lie about their size: the check before SDL_mixer refuses them, and passes the
-// harmless oddities of real files (pad bytes, short RIFF sizes, extra chunks), which the mixer plays.
+// Sound files that lie about their size: the check before the decoder refuses them, and passes the
+// harmless oddities of real files (pad bytes, short RIFF sizes, extra chunks), which then play.
 #include <gtest/gtest.h>
 
 #include <functional>
-
-#include <cstdlib>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "app/little_endian.h"
-#include "sound/sdl_sound.h"
+#include "sound/sdl_samples.h"
 #include "sound/wave_file.h"
 #include "sound/wave_header.h"
+#include "wave_bytes.h"
 
 namespace skid {
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-using Claim = std::optional<uint32_t>;  // what a size field claims, when not the truth
-
-// A chunk: tag, size (the body's own unless a claimed one is given), body, and the pad byte that
-// brings an odd body to an even end.
-Bytes chunk(const char (&tag)[5], Bytes body, Claim claimed = {}) {
-  Bytes out(tag, tag + 4);
-  le::put32(out, claimed.value_or(uint32_t(body.size())));
-  out.insert(out.end(), body.begin(), body.end());
-  if (body.size() % 2) out.push_back(0);
-  return out;
-}
+using namespace skid::testing;
 
 Bytes format(uint32_t rate = 22050, uint16_t channels = 1, uint16_t bits = 16) {
-  Bytes body;
-  for (uint16_t field : {uint16_t(1), channels}) le::put16(body, field);
-  le::put32(body, rate);
-  le::put32(body, rate * channels * bits / 8);
-  for (uint16_t field : {uint16_t(channels * bits / 8), bits}) le::put16(body, field);
-  return chunk("fmt ", body);
+  return formatChunk({.channels = channels, .rate = rate, .bits = bits});
 }
 
 Bytes samples(size_t n, Claim claimed = {}) {
@@ -45,17 +26,16 @@ Bytes samples(size_t n, Claim claimed = {}) {
   return chunk("data", body, claimed);
 }
 
-Bytes wave(std::initializer_list<Bytes> chunks, Claim claimedRiff = {}) {
-  Bytes body{'W', 'A', 'V', 'E'};
-  for (const Bytes& c : chunks) body.insert(body.end(), c.begin(), c.end());
-  Bytes out{'R', 'I', 'F', 'F'};
-  le::put32(out, claimedRiff.value_or(uint32_t(body.size())));
-  out.insert(out.end(), body.begin(), body.end());
-  return out;
+// `junk` empty chunks before the format and the samples.
+Bytes afterEmptyChunks(size_t junk) {
+  std::vector<Bytes> chunks(junk, chunk("junk", {}));
+  chunks.push_back(format());
+  chunks.push_back(samples(400));
+  return wave(chunks);
 }
 
 Bytes cut(Bytes b, size_t bytes) {
-  b.resize(b.size() - bytes);
+  b.erase(b.end() - std::ptrdiff_t(bytes), b.end());
   return b;
 }
 
@@ -75,18 +55,13 @@ void PrintTo(const WaveCase& c, std::ostream* os) { *os << c.name; }
 
 Bytes tone() { return encodeWave(std::vector<int16_t>(2000, 1000), 22050); }
 
-class WaveHeader : public ::testing::TestWithParam<WaveCase> {
- protected:
-  void SetUp() override { ::setenv("SDL_AUDIODRIVER", "dummy", 1); }
-};
+class WaveHeader : public ::testing::TestWithParam<WaveCase> {};
 
 TEST_P(WaveHeader, HoldsOnlyWhenNoSizeReachesPastTheFile) {
   const WaveCase& c = GetParam();
   const Bytes file = c.file();
   EXPECT_EQ(waveHeaderHolds(file), c.holds);
-  // What the check passes, the mixer plays; what it refuses never reaches the mixer.
-  SdlSound device;
-  ASSERT_TRUE(device.hasDevice());
+  // What the check passes decodes; what it refuses never reaches the decoder.
   EXPECT_EQ(decodeSound(file) != nullptr, c.holds);
 }
 
@@ -101,6 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
         WaveCase{"LyingChunkAfterSamples", [] { return wave({format(), samples(400), chunk("LIST", Bytes(30, 'l'), 1u << 30)}); }, true},
         WaveCase{"RiffSizeShortOfTheFile", [] { return grown(tone(), tone().size() + 100); }, true},
         WaveCase{"RiffSizeZero", [] { return wave({format(), samples(400)}, 0); }, true},
+        WaveCase{"RiffSizeEndsWithinTheSamples", [] { return wave({format(), samples(400)}, 4 + 24 + 8 + 10); }, true},
+        WaveCase{"RiffSizeEndsBeforeTheSamples", [] { return wave({chunk("LIST", Bytes(30, 'l')), format(), samples(400)}, 4 + 38 + 24); }, false},
+        WaveCase{"SamplesAfter9999Chunks", [] { return afterEmptyChunks(9998); }, true},
+        WaveCase{"SamplesAfter10000Chunks", [] { return afterEmptyChunks(9999); }, false},
         WaveCase{"TenMinutes", [] { return wave({format(100, 1, 8), samples(60000)}); }, true},
         WaveCase{"RiffAndSamplesClaimEverything", [] { return wave({format(), samples(4000, 0xFFFFFFFF)}, 0xFFFFFFFF); }, false},
         WaveCase{"SamplesClaimAGigabyte", [] { return wave({format(), samples(2000, 1u << 30)}); }, false},

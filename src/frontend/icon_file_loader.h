@@ -1,17 +1,13 @@
-// Loads .ico files with SDL_image, relative to a base folder (the game's working directory).
+// Loads .ico files relative to a base folder (the game's working directory).
 #pragma once
-#include <cstdint>
-#include <span>
 #include <string>
 #include <unordered_map>
 
 #include "app/data_file.h"
+#include "app/ico_decode.h"
 #include "app/icon_loader.h"
 
 namespace skid {
-
-// The picture of a whole icon file's content, or null when it is not an icon whose sizes hold.
-std::shared_ptr<const Pixmap> decodeIcon(std::span<const uint8_t> file);
 
 class IconFileLoader final : public IconLoader {
  public:

@@ -1,4 +1,4 @@
-// Writes a picture as a PNG file.
+// Writes a picture as a PNG file: screenshots of the script runner and the desktop's icons.
 #pragma once
 #include <string>
 
@@ -6,7 +6,7 @@
 
 namespace skid {
 
-// Returns an error text, or "" on success.
+// Returns an error text, or "" on success. The file holds 8-bit RGBA, alpha as the picture has it.
 std::string savePng(const Pixmap& pixmap, const std::string& path);
 
 }  // namespace skid

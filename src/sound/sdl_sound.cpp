@@ -1,10 +1,9 @@
 #include "sound/sdl_sound.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
-#include <cmath>
-#include <numbers>
+#include <algorithm>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -12,6 +11,7 @@
 
 #include "app/data_file.h"
 #include "app/file_bytes.h"
+#include "sound/alert_chime.h"
 #include "sound/wave_file.h"
 #include "sound/wave_header.h"
 
@@ -19,115 +19,112 @@ namespace skid {
 
 namespace {
 
-constexpr int kChannel = 0;
-constexpr int kRate = 22050;  // the rate of the game's own files, so they play unconverted
+using SharedSamples = std::shared_ptr<const Samples>;
 
-struct ChunkFree {
-  void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
-};
-using SharedChunk = std::shared_ptr<Mix_Chunk>;
-
-// The alert for a sound that cannot be played: two bell strokes falling a major third.
-std::vector<int16_t> alertChime() {
-  struct Stroke {
-    double start, freq;
-  };
-  constexpr Stroke kStrokes[] = {{0.0, 1318.5}, {0.16, 1046.5}};
-  constexpr double kLength = 0.75, kVolume = 0.3;
-  std::vector<int16_t> samples(size_t(kLength * kRate));
-  for (size_t i = 0; i < samples.size(); ++i) {
-    const double t = double(i) / kRate;
-    double v = 0;
-    for (const Stroke& s : kStrokes) {
-      const double dt = t - s.start;
-      if (dt < 0) continue;
-      const double w = 2 * std::numbers::pi * s.freq * dt;
-      const double strike = std::min(1.0, dt / 0.003);
-      // A bell's upper partial dies faster than its fundamental.
-      v += strike * (std::exp(-6 * dt) * std::sin(w) + 0.35 * std::exp(-14 * dt) * std::sin(2.76 * w));
-    }
-    const double fadeOut = std::min(1.0, (kLength - t) / 0.05);
-    samples[i] = int16_t(std::lround(32767 * kVolume * fadeOut * v / 1.35));
-  }
-  return samples;
-}
+constexpr uint16_t kDeviceFrames = 1024;  // about 46 ms a callback
 
 }  // namespace
 
+// The device plays one sound from its start to its end, then silence. Mono at the files' rate: the
+// device converts to whatever the hardware wants, so no sound is kept widened to stereo.
 struct SdlSound::Device {
-  SharedChunk alert;
-  SharedChunk file;  // the file channel 0 plays or last played
+  SDL_AudioDeviceID id = 0;
+  // What the callback reads, changed only under the device's lock.
+  const Samples* current = nullptr;
+  size_t position = 0;
+
+  SharedSamples alert;
+  SharedSamples file;  // the file playing or last played, kept alive while the device reads it
   // The music restarts every 115 s, often in the middle of a race: a file whose content is unchanged
-  // is not decoded again. A file that went away or changed is read afresh.
+  // is not decoded again, so it starts at once. A file that went away or changed is read afresh.
   struct Decoded {
     FileStamp stamp;
-    SharedChunk chunk;
+    SharedSamples samples;
   };
   std::unordered_map<std::string, Decoded> decoded;
 
-  SharedChunk load(const std::string& full) {
+  static void SDLCALL fill(void* self, Uint8* stream, int length) { static_cast<Device*>(self)->fill(stream, size_t(length)); }
+
+  void fill(Uint8* stream, size_t length) {
+    size_t copied = 0;
+    if (current) {
+      const std::span<const uint8_t> bytes = current->bytes();
+      copied = std::min(length, bytes.size() - position);
+      std::memcpy(stream, bytes.data() + position, copied);
+      position += copied;
+    }
+    std::memset(stream + copied, 0, length - copied);  // silence of signed samples
+  }
+
+  void start(const Samples* samples) {
+    SDL_LockAudioDevice(id);
+    current = samples;
+    position = 0;
+    SDL_UnlockAudioDevice(id);
+  }
+
+  bool busy() {
+    SDL_LockAudioDevice(id);
+    const bool sounding = current && position < current->bytes().size();
+    SDL_UnlockAudioDevice(id);
+    return sounding;
+  }
+
+  SharedSamples load(const std::string& full) {
     const std::optional<FileStamp> stamp = FileStamp::of(full);
     if (!stamp) {
       decoded.erase(full);
       return nullptr;
     }
-    if (auto it = decoded.find(full); it != decoded.end() && it->second.stamp == *stamp) return it->second.chunk;
+    if (auto it = decoded.find(full); it != decoded.end() && it->second.stamp == *stamp) return it->second.samples;
+    // A changed file goes before its new content is decoded: one file is never held twice.
+    decoded.erase(full);
     // What is checked is what is decoded: the file is read once, whole.
-    const std::optional<std::vector<uint8_t>> bytes = readFileBytes(full, kMaxSoundFileBytes);
-    SharedChunk chunk = bytes ? decodeSound(*bytes) : nullptr;
-    if (chunk) decoded[full] = Decoded{*stamp, chunk};
-    else decoded.erase(full);
-    return chunk;
+    std::optional<std::vector<uint8_t>> bytes = readFileBytes(full, kMaxSoundFileBytes);
+    SharedSamples samples = bytes ? decodeSound(std::move(*bytes)) : nullptr;
+    if (samples) decoded[full] = Decoded{*stamp, samples};
+    return samples;
   }
 
+  // Made once the audio subsystem is up, which it takes down again.
   ~Device() {
-    Mix_HaltChannel(-1);
-    file.reset();
-    decoded.clear();
-    alert.reset();
-    Mix_CloseAudio();
+    if (id != 0) SDL_CloseAudioDevice(id);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 };
 
-SharedChunk decodeSound(std::span<const uint8_t> file) {
-  // The mixer sets aside memory for whatever sizes a wave claims: they are ours to check first. Both
-  // go by the RIFF header, never by the name, so a music file named "*.sd" loads too.
-  if (!waveHeaderHolds(file)) return nullptr;
-  SDL_RWops* rw = SDL_RWFromConstMem(file.data(), int(file.size()));
-  if (!rw) return nullptr;
-  // SDL_mixer 2.6.2 leaves some streams it was told to close open when their loading fails: the
-  // stream stays ours to close.
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
-  SDL_RWclose(rw);
-  return chunk ? SharedChunk(chunk, ChunkFree{}) : nullptr;
-}
-
 SdlSound::SdlSound(std::string baseDir) : baseDir_(std::move(baseDir)) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, 1024) != 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
-  }
-  device_ = std::make_unique<Device>();
-  const std::vector<uint8_t> wave = encodeWave(alertChime(), kRate);
-  device_->alert = decodeSound(wave);
+  auto device = std::make_unique<Device>();
+  SDL_AudioSpec wanted{};
+  wanted.freq = kPlaybackRate;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = 1;
+  wanted.samples = kDeviceFrames;
+  wanted.callback = &Device::fill;
+  wanted.userdata = device.get();
+  // No changes allowed: SDL converts to the hardware's format itself.
+  device->id = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (device->id == 0) return;
+  device->alert = decodeSound(encodeWave(alertChime(kPlaybackRate), kPlaybackRate));
+  SDL_PauseAudioDevice(device->id, 0);
+  device_ = std::move(device);
 }
 
 SdlSound::~SdlSound() = default;
 
 void SdlSound::play(const std::string& path) {
   if (!device_) return;
-  SharedChunk next = device_->load(inFolder(baseDir_, path));
-  last_ = next ? SoundOutcome::File : SoundOutcome::Alert;
-  Mix_Chunk* chunk = next ? next.get() : device_->alert.get();
-  // Playing on the busy channel halts what it played; halt it ourselves if nothing new starts.
-  if (!chunk || Mix_PlayChannel(kChannel, chunk, 0) < 0) Mix_HaltChannel(kChannel);
-  // The previous file is off the channel now; it goes unless it is kept decoded.
-  device_->file = std::move(next);
+  // The request replaces what plays: it stops first, so that the sound it replaces can go before
+  // the next one is decoded.
+  device_->start(nullptr);
+  device_->file.reset();
+  device_->file = device_->load(inFolder(baseDir_, path));
+  last_ = device_->file ? SoundOutcome::File : SoundOutcome::Alert;
+  device_->start(device_->file ? device_->file.get() : device_->alert.get());
 }
 
-bool SdlSound::playing() const { return device_ && Mix_Playing(kChannel) != 0; }
+bool SdlSound::playing() const { return device_ && device_->busy(); }
 
 std::unique_ptr<SoundService> openSdlSound() { return std::make_unique<SdlSound>(); }
 

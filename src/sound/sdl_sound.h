@@ -1,13 +1,10 @@
-// The game's sound backend on SDL_mixer.
+// The game's sound backend on SDL's own audio device.
 #pragma once
-#include <cstdint>
 #include <memory>
-#include <span>
 #include <string>
 
+#include "sound/sdl_samples.h"
 #include "sound/sound_service.h"
-
-struct Mix_Chunk;
 
 namespace skid {
 
@@ -18,8 +15,8 @@ enum class SoundOutcome {
   Alert,   // the file is missing or cannot be played: our alert chime sounds instead
 };
 
-// One sound at a time on one mixer channel; every request replaces what this program is playing.
-// Files are read by content, whatever their names, relative to a base folder (the working directory).
+// One sound at a time; every request replaces what this program is playing. Files are read by
+// content, whatever their names, relative to a base folder (the working directory).
 class SdlSound final : public SoundService {
  public:
   explicit SdlSound(std::string baseDir = ".");
@@ -39,10 +36,6 @@ class SdlSound final : public SoundService {
   std::string baseDir_;
   SoundOutcome last_ = SoundOutcome::Silent;
 };
-
-// A whole sound file's content decoded for the open mixer, or null when it is not a wave whose
-// sizes hold or the mixer cannot decode it.
-std::shared_ptr<Mix_Chunk> decodeSound(std::span<const uint8_t> file);
 
 // Opens the audio device. Without one the game runs silently: the service then plays nothing.
 std::unique_ptr<SoundService> openSdlSound();

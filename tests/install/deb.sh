@@ -1,6 +1,6 @@
 #!/bin/sh
 # The Debian package as `make deb` builds it: its dependencies come from the programs' shared
-# libraries, its manual names the files where the package puts them, and lintian finds no error
+# libraries (SDL's image and mixer libraries no longer among them), its manual names the files where the package puts them, and lintian finds no error
 # (its warnings and remarks are shown).
 # Usage: deb.sh CPACK BUILD_DIR OUTPUT_DIR
 cpack=$1 build=$2 out=$3
@@ -20,12 +20,15 @@ set -- "$out"/*.deb
 deb=$1
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libc6 libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-mixer-2.0-0 libsdl2-ttf-2.0-0 libstdc++6; do
+for library in libc6 libsdl2-2.0-0 libsdl2-ttf-2.0-0 libstdc++6; do
   case ", $depends," in
     *", $library "* | *", $library,"*) ;;
     *) fail "Depends lacks $library: $depends" ;;
   esac
 done
+case "$depends" in
+  *libsdl2-image* | *libsdl2-mixer*) fail "Depends names a library the game does not use: $depends" ;;
+esac
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/man/man6/skidmoor.6.gz | gzip -dc | grep -qF /usr/games/skidmoor ||
   fail "the packaged manual does not name /usr/games/skidmoor"
 

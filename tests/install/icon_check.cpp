@@ -4,34 +4,17 @@
 // square block (at 32 px: the window icon itself); any other size is scaled without blurring, so it
 // holds none but the window icon's colours.
 // Usage: icon_check HICOLOR_DIR APP_ID SIZE...
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <string>
 
+#include "../png_read.h"
 #include "app/pixmap.h"
 #include "playfield/form_data.h"
 #include "playfield/pictures.h"
 
 namespace {
-
-// The picture in a PNG file, or an empty pixmap when it cannot be read.
-skid::Pixmap loadPng(const std::string& path) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  if (!loaded) return {};
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(loaded);
-  if (!argb) return {};
-  skid::Pixmap picture(argb->w, argb->h);
-  for (int y = 0; y < argb->h; ++y)
-    for (int x = 0; x < argb->w; ++x)
-      picture.at(x, y) = static_cast<const uint32_t*>(argb->pixels)[size_t(y) * (argb->pitch / 4) + x];
-  SDL_FreeSurface(argb);
-  return picture;
-}
 
 // The first fault of `icon` as an icon of `size` pixels made from `source`, or "".
 std::string fault(const skid::Pixmap& icon, int size, const skid::Pixmap& source) {
@@ -68,9 +51,8 @@ int main(int argc, char** argv) {
   for (int i = 3; i < argc; ++i) {
     const int size = std::atoi(argv[i]);
     const std::string path = std::string(argv[1]) + "/" + argv[i] + "x" + argv[i] + "/apps/" + argv[2] + ".png";
-    const skid::Pixmap icon = loadPng(path);
-    const std::string why = icon.pixels.empty() ? "cannot be read: " + std::string(IMG_GetError())
-                                                : fault(icon, size, source);
+    const skid::Pixmap icon = skid::testing::readPng(path);
+    const std::string why = icon.pixels.empty() ? "cannot be read as a PNG picture" : fault(icon, size, source);
     if (!why.empty()) {
       std::fprintf(stderr, "icon check: %s %s\n", path.c_str(), why.c_str());
       ++faults;
