@@ -1,0 +1,74 @@
+#include "web/probe.h"
+
+#include "app/app.h"
+#include "app/counters.h"
+#include "sim/properties.h"
+#include "web/web_sound.h"
+
+namespace skid {
+
+namespace {
+
+using sim::Value;
+
+// app.time in ms: whole when it is, else with the decimals it needs (15.625).
+std::string timeText(int64_t us) {
+  std::string text = std::to_string(us / 1000);
+  if (us % 1000 == 0) return text;
+  std::string decimals = std::to_string(1000 + us % 1000).substr(1);
+  while (decimals.back() == '0') decimals.pop_back();
+  return text + "." + decimals;
+}
+
+std::optional<Value> counter(std::string_view ref) {
+  const std::pair<std::string_view, const Counter*> counters[] = {
+      {"points", &points}, {"power", &power}, {"turboPower", &turboPower}, {"hudTime", &hudTime}, {"resultTime", &resultTime}};
+  for (const auto& [name, c] : counters)
+    if (ref == name) return int64_t(int32_t(*c));
+  return std::nullopt;
+}
+
+// NAME or Form3.NAME
+std::pair<Window*, Control*> control(App& app, std::string_view ref) {
+  Window* w = &app.form1Window();
+  if (ref.starts_with("Form3.")) {
+    w = &app.form3Window();
+    ref.remove_prefix(6);
+  }
+  return {w, w->find(ref)};
+}
+
+std::optional<Value> read(App& app, const WebSound& sound, std::string_view ref) {
+  if (auto v = counter(ref)) return v;
+  if (ref == "sound.last") return sound.last();
+  if (ref == "sound.count") return sound.count();
+  if (ref == "app.running") return app.running();
+  for (auto [name, window] : {std::pair{"Form1.", &app.form1Window()}, std::pair{"Form3.", &app.form3Window()}})
+    if (ref.starts_with(name))
+      if (auto v = sim::windowProperty(*window, ref.substr(6))) return v;
+  const size_t dot = ref.rfind('.');
+  if (dot == std::string_view::npos) return std::nullopt;
+  const Control* c = control(app, ref.substr(0, dot)).second;
+  return c ? sim::controlProperty(*c, ref.substr(dot + 1)) : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> readReference(App& app, const WebSound& sound, std::string_view ref) {
+  if (ref == "app.time") return timeText(app.scheduler().nowUs());
+  const std::optional<Value> v = read(app, sound, ref);
+  if (!v) return std::nullopt;
+  return sim::formatValue(*v);
+}
+
+std::optional<std::string> controlCentre(App& app, const BrowserDesktop& desktop, std::string_view ref) {
+  auto [w, c] = control(app, ref);
+  if (!c || !c->visual()) return std::nullopt;
+  // Client coordinates to the screen: the desktop's mapping taken backwards from a known point.
+  const BrowserDesktop::Spot origin = desktop.toClient(*w, 0, 0);
+  const int64_t x = int64_t(c->clientLeft()) - w->horzScrollBar().position + c->width() / 2 - origin.x;
+  const int64_t y = int64_t(c->clientTop()) - w->vertScrollBar().position + c->height() / 2 - origin.y;
+  return std::to_string(x) + " " + std::to_string(y);
+}
+
+}  // namespace skid

@@ -1,0 +1,129 @@
+// Index:
+//   1. The page: its size, its canvas, and what it hears of the game
+//   2. Time: every base tick at its time; a page far behind merges the missed ticks
+//   3. The frame
+//   4. The read-only hook
+#include "web/web_game.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+
+#include "web/probe.h"
+
+namespace skid {
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// 1. The page (web/page.js)
+
+EM_JS(void, page_screen_size, (int32_t* w, int32_t* h), {
+  HEAP32[w >> 2] = Module.skidPage.screenWidth;
+  HEAP32[h >> 2] = Module.skidPage.screenHeight;
+});
+
+// The screen's pixels, RGBA, `width` x `height`; only the rectangle (x, y, w, h) goes to the canvas.
+EM_JS(void, page_show, (const uint8_t* rgba, int32_t width, int32_t height, int32_t x, int32_t y, int32_t w, int32_t h), {
+  const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
+  Module.skidPage.context().putImageData(new ImageData(pixels, width, height), 0, 0, x, y, w, h);
+});
+
+EM_JS(void, page_first_frame, (), { Module.skidPage.firstFrame(); });
+
+}  // namespace
+
+WebGame::WebGame(App& app, WebSound& sound, SDL_Window* canvas)
+    : app_(app),
+      sound_(sound),
+      canvas_(canvas),
+      desktop_({&app.form1Window(), &app.form3Window()}, 1, 1),
+      input_(app, desktop_),
+      startMs_(emscripten_get_now()),
+      startTicks_(SDL_GetTicks64()) {
+  followPageSize();
+}
+
+void WebGame::followPageSize() {
+  int32_t w = 0, h = 0;
+  page_screen_size(&w, &h);
+  w = std::max(w, 1);
+  h = std::max(h, 1);
+  if (w == desktop_.screenWidth() && h == desktop_.screenHeight()) return;
+  // The canvas takes the new size (and forgets its pixels); SDL maps the pointer by it.
+  SDL_SetWindowSize(canvas_, w, h);
+  desktop_.setScreenSize(w, h);
+}
+
+void WebGame::present() {
+  const std::vector<Rect> areas = desktop_.update();
+  if (areas.empty()) return;
+  const Pixmap& screen = desktop_.picture();
+  rgba_.resize(size_t(screen.width) * screen.height * 4);
+  auto* out = reinterpret_cast<uint32_t*>(rgba_.data());
+  for (const Rect& r : areas) {
+    for (int64_t y = r.y; y < r.bottom(); ++y)
+      for (int64_t x = r.x; x < r.right(); ++x) {
+        // 0xAARRGGBB to the bytes R, G, B, A: opaque, whatever alpha the picture holds.
+        const uint32_t p = screen.at(int(x), int(y));
+        out[y * screen.width + x] = 0xFF000000u | (p & 0x0000FF00u) | (p >> 16 & 0xFFu) | (p & 0xFFu) << 16;
+      }
+    page_show(rgba_.data(), screen.width, screen.height, int32_t(r.x), int32_t(r.y), int32_t(r.w), int32_t(r.h));
+  }
+  if (!shownFirst_) page_first_frame();
+  shownFirst_ = true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// 2. Time
+
+int64_t WebGame::nowUs() const { return int64_t((emscripten_get_now() - startMs_) * 1000.0); }
+
+// Input carries the time the browser handed it over, on SDL's clock; it runs no earlier than
+// what already ran.
+int64_t WebGame::timeOf(const SDL_Event& e) const {
+  const int64_t us = (int64_t(e.common.timestamp) - int64_t(startTicks_)) * 1000;
+  return std::clamp(us, app_.scheduler().nowUs(), nowUs());
+}
+
+// Each base tick runs on its own, however many fell due since the last animation frame. A page
+// more than a second behind (a hidden tab gets no frames) is a busy program: the missed ticks
+// merge into one, as the scheduler merges them.
+void WebGame::runUntil(int64_t us) {
+  constexpr int64_t kLongestCatchUpUs = 1000000;
+  Scheduler& scheduler = app_.scheduler();
+  if (us - scheduler.nowUs() > kLongestCatchUpUs) {
+    const int64_t k = us / scheduler.baseTickUs();
+    if (k > scheduler.currentTick()) scheduler.runTick(k);
+  }
+  scheduler.advanceTo(std::max(us, scheduler.nowUs()));
+}
+
+// ---------------------------------------------------------------------------------------------
+// 3. The frame
+
+void WebGame::frame() {
+  followPageSize();
+  SDL_Event e;
+  while (app_.running() && SDL_PollEvent(&e)) {
+    runUntil(timeOf(e));
+    input_.handle(e);
+  }
+  if (app_.running()) runUntil(nowUs());
+  present();
+}
+
+// ---------------------------------------------------------------------------------------------
+// 4. The read-only hook
+
+const char* WebGame::read(const char* ref) {
+  answer_ = readReference(app_, sound_, ref).value_or("");
+  return answer_.c_str();
+}
+
+const char* WebGame::centreOf(const char* ref) {
+  answer_ = controlCentre(app_, desktop_, ref).value_or("");
+  return answer_.c_str();
+}
+
+}  // namespace skid

@@ -1,0 +1,48 @@
+// The game in a browser page: the program's windows on the page's desktop, driven by the browser's
+// animation frames. Every base tick runs at its time, as in the desktop game, however the browser
+// paces its frames; input runs at the time it came, after the ticks due before it.
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+
+#include "app/app.h"
+#include "web/browser_desktop.h"
+#include "web/web_input.h"
+#include "web/web_sound.h"
+
+namespace skid {
+
+class WebGame {
+ public:
+  WebGame(App& app, WebSound& sound, SDL_Window* canvas);
+
+  // One animation frame: the page's size, input, the ticks due by now, the changed areas to the canvas.
+  void frame();
+  bool running() const { return app_.running(); }
+
+  // For the page's read-only hook; the reference stays valid until the next call.
+  const char* read(const char* ref);
+  const char* centreOf(const char* ref);
+
+ private:
+  void followPageSize();
+  void runUntil(int64_t us);
+  int64_t nowUs() const;
+  int64_t timeOf(const SDL_Event& e) const;
+  void present();
+
+  App& app_;
+  WebSound& sound_;
+  SDL_Window* canvas_;
+  BrowserDesktop desktop_;
+  WebInput input_;
+  double startMs_;            // the page's clock when the windows opened: time 0
+  uint64_t startTicks_;       // SDL's event clock then
+  std::vector<uint8_t> rgba_;  // the screen in the canvas's byte order
+  bool shownFirst_ = false;
+  std::string answer_;
+};
+
+}  // namespace skid

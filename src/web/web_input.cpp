@@ -1,0 +1,82 @@
+#include "web/web_input.h"
+
+#include "app/app.h"
+#include "app/input.h"
+#include "frontend/key_codes.h"
+
+namespace skid {
+
+WebInput::WebInput(App& app, BrowserDesktop& desktop)
+    : app_(app), desktop_(desktop), pointer_(app, app.form1Window()) {}
+
+void WebInput::handle(const SDL_Event& e) {
+  Window& main = app_.form1Window();
+  switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button == SDL_BUTTON_LEFT) press(e.button.x, e.button.y);
+      break;
+    case SDL_MOUSEMOTION:
+      if (held_ == Held::MainWindow && (e.motion.state & SDL_BUTTON_LMASK)) {
+        const BrowserDesktop::Spot at = desktop_.toClient(main, e.motion.x, e.motion.y);
+        pointer_.drag(at.x, at.y);
+      }
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button == SDL_BUTTON_LEFT) release(e.button.x, e.button.y);
+      break;
+    case SDL_MOUSEWHEEL: {
+      int32_t x = 0, y = 0;
+      SDL_GetMouseState(&x, &y);
+      const auto at = desktop_.at(x, y);
+      if (at && at->window == &main && at->part == BrowserDesktop::Part::Client) {
+        const int flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+        pointer_.wheel(flip * e.wheel.x, flip * e.wheel.y, SDL_GetModState() & KMOD_SHIFT);
+      }
+      break;
+    }
+    case SDL_KEYDOWN:  // auto-repeat included: each key-down counts
+      key(e.key.keysym);
+      break;
+    case SDL_TEXTINPUT:
+      typeText(main, e.text.text);
+      break;
+    default: break;
+  }
+}
+
+// The main window takes the keys whatever the pointer does: the page shows no other program.
+void WebInput::key(const SDL_Keysym& keysym) {
+  Window& main = app_.form1Window();
+  if (const int32_t code = keyCodeOf(keysym); code && !keyDown(app_, main, code)) rangeKey(main, code);
+}
+
+void WebInput::press(int32_t x, int32_t y) {
+  held_ = Held::Nothing;
+  const auto at = desktop_.at(x, y);
+  if (!at) return;
+  if (at->part == BrowserDesktop::Part::CloseBox) {
+    held_ = Held::CloseBox;
+    closing_ = at->window;
+  } else if (at->window == &app_.form1Window() && at->part == BrowserDesktop::Part::Client) {
+    held_ = Held::MainWindow;
+    pointer_.press(at->x, at->y, SDL_GetModState() & KMOD_SHIFT);
+  }
+}
+
+// A close box closes when the button comes up over it, as any push button does. Closing the main
+// window ends the program; the scaling window's close box only hides it.
+void WebInput::release(int32_t x, int32_t y) {
+  const Held held = held_;
+  held_ = Held::Nothing;
+  if (held == Held::MainWindow) {
+    const BrowserDesktop::Spot at = desktop_.toClient(app_.form1Window(), x, y);
+    pointer_.release(at.x, at.y);
+  } else if (held == Held::CloseBox) {
+    const auto at = desktop_.at(x, y);
+    if (!at || at->window != closing_ || at->part != BrowserDesktop::Part::CloseBox) return;
+    if (closing_ == &app_.form1Window()) app_.close();
+    else closing_->setVisible(false);
+  }
+}
+
+}  // namespace skid
