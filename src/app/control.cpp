@@ -17,18 +17,6 @@ void Control::setParent(Control* parent) {
   if (parent) parent->children_.push_back(this);
 }
 
-bool Control::windowed() const {
-  switch (kind_) {
-    case Kind::Image:
-    case Kind::Label:
-    case Kind::MenuItem:
-    case Kind::Timer:
-      return false;
-    default:
-      return true;
-  }
-}
-
 int32_t Control::clientLeft() const {
   int32_t x = 0;
   for (const Control* c = this; c; c = c->parent_) x += c->left_;
@@ -51,8 +39,18 @@ bool Control::changeShows(bool self) const {
     branch = p;
   }
   // A control on the client area itself always counts: it sets how far the view can scroll.
-  return branch == this || !window_.coversWhole(*branch);
+  return branch == this || !branch->coveredWhole();
 }
+
+bool Control::coveredWhole() const {
+  if (coverChecked_ != window_.layoutVersion()) {
+    covered_ = window_.coversWhole(*this);
+    coverChecked_ = window_.layoutVersion();
+  }
+  return covered_;
+}
+
+void Control::layoutChanged() { window_.layoutChanged(); }
 
 void Control::markWindow() { window_.touch(); }
 

@@ -35,21 +35,28 @@ class Control {
   void setParent(Control* parent);
 
   // Controls that own a window of their own are drawn above sprites and labels of the same parent.
-  bool windowed() const;
+  bool windowed() const {
+    return kind_ != Kind::Image && kind_ != Kind::Label && kind_ != Kind::MenuItem && kind_ != Kind::Timer;
+  }
   bool visual() const { return kind_ != Kind::MenuItem && kind_ != Kind::Timer; }
 
   int32_t left() const { return left_; }
   int32_t top() const { return top_; }
   int32_t width() const { return width_; }
   int32_t height() const { return height_; }
-  void setLeft(int32_t v) { if (v != left_) { left_ = v; touch(); } }
-  void setTop(int32_t v) { if (v != top_) { top_ = v; touch(); } }
-  void setWidth(int32_t v) { if (v != width_) { width_ = v; touch(); } }
-  void setHeight(int32_t v) { if (v != height_) { height_ = v; touch(); } }
+  void setLeft(int32_t v) { if (v != left_) { left_ = v; reshaped(); } }
+  void setTop(int32_t v) { if (v != top_) { top_ = v; reshaped(); } }
+  void setWidth(int32_t v) { if (v != width_) { width_ = v; reshaped(); } }
+  void setHeight(int32_t v) { if (v != height_) { height_ = v; reshaped(); } }
   void setBounds(int32_t l, int32_t t, int32_t w, int32_t h) { setLeft(l); setTop(t); setWidth(w); setHeight(h); }
 
   bool visible() const { return visible_; }
-  void setVisible(bool v) { if (v != visible_) { visible_ = v; if (changeShows(false)) markWindow(); } }
+  void setVisible(bool v) {
+    if (v == visible_) return;
+    visible_ = v;
+    noteLayout();
+    if (changeShows(false)) markWindow();
+  }
   bool enabled() const { return enabled_; }
   virtual void setEnabled(bool v) { if (v != enabled_) { enabled_ = v; touch(); } }
 
@@ -77,6 +84,13 @@ class Control {
   void touch() { if (changeShows(true)) markWindow(); }
 
  private:
+  void reshaped() { noteLayout(); touch(); }
+  // A control on the client area itself that moves, resizes, shows or hides may cover another.
+  void noteLayout() { if (!parent_) layoutChanged(); }
+  void layoutChanged();
+  // Whether a later panel hides all of this control on the client area: asked at every change
+  // below it, worked out again only when the client area's layout changed.
+  bool coveredWhole() const;
   // Whether a change to this control can reach the screen: it (when `self`) and its parents are
   // visible, and no panel laid over the client area hides its whole branch. A timer never shows;
   // of the menu, only the bar's own items are drawn.
@@ -95,6 +109,8 @@ class Control {
   Color color_ = colors::BtnFace;
   TextStyle style_;
   Handler onClick_;
+  mutable uint64_t coverChecked_ = ~uint64_t(0);  // the layout version coveredWhole() last looked at
+  mutable bool covered_ = false;
 };
 
 }  // namespace skid

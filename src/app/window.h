@@ -37,7 +37,10 @@ class Window {
   T& add(std::unique_ptr<T> control, Control* parent) {
     T& ref = *control;
     control->setParent(parent);
-    if (!parent) top_.push_back(control.get());
+    if (!parent) {
+      top_.push_back(control.get());
+      layoutChanged();
+    }
     byName_.emplace(control->name(), control.get());
     all_.push_back(std::move(control));
     return ref;
@@ -49,6 +52,10 @@ class Window {
   const std::vector<Control*>& topLevel() const { return top_; }  // the client area's children
   // Whether a windowed control laid later on the client area hides all of `branch`, one of them.
   bool coversWhole(const Control& branch) const;
+  // Bumped whenever a control on the client area itself is added, moves, resizes, shows or hides:
+  // all that coversWhole() depends on.
+  uint64_t layoutVersion() const { return layoutVersion_; }
+  void layoutChanged() { ++layoutVersion_; }
 
   MenuItem* menu() const { return menu_; }  // the root of the main menu, or null
   void setMenu(MenuItem* root) { menu_ = root; }
@@ -122,6 +129,7 @@ class Window {
   int32_t areaWidth_ = 0, areaHeight_ = 0;
   WindowHost* host_ = nullptr;
   uint64_t version_ = 0;
+  uint64_t layoutVersion_ = 0;
   mutable ScrollView scroll_;
   mutable uint64_t scrollVersion_ = ~uint64_t(0);
 };

@@ -4,16 +4,18 @@
 //      desktop makes for bitmap fonts
 //   3. Outline faces: whole lines from SDL_ttf
 //   4. Measuring prefixes: where a width falls in a line
-//   5. Rendered texts: the kept captions, the parts of a player's text
+//   5. Rendered texts and widths: the kept captions and their widths, the parts of a player's text
 #include "frontend/fonts.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "frontend/embedded_fonts.h"
@@ -222,7 +224,7 @@ class Prefixes {
     k = within(k);
     if (face_.bitmap) return bitmapWidthAt(face_, style_, pens_[k]);
     if (widths_[k] == kUnmeasured) {
-      widths_[k] = textWidth(style_, text_.substr(0, ends_[k]));
+      widths_[k] = outlineWidth(face_, text_.substr(0, ends_[k]));  // a player's text: not kept
       kerning_ = widths_[k] - pens_[k];
     }
     return widths_[k];
@@ -298,13 +300,55 @@ TextCache& keptTexts() {
   return texts;
 }
 
-}  // namespace
-
-const TextMask& render(const TextStyle& style, std::string_view text) {
+// The style's face and the text, as one key.
+std::string keyOf(const TextStyle& style, std::string_view text) {
   std::string key(4, '\0');
   const uint32_t face = faceKey(style);
   for (int i = 0; i < 4; ++i) key[i] = char(face >> (8 * i));
   key.append(text);
+  return key;
+}
+
+// Every repaint measures every label it shows (labels size themselves to their text), and laying a
+// line out through HarfBuzz costs far more than looking its width up. The same few captions come
+// back frame after frame; when what the player types fills the budget, all is measured afresh.
+class KeptWidths {
+ public:
+  int width(const TextStyle& style, std::string_view text) {
+    Widths& ofFace = faces_[faceKey(style)];
+    if (const auto it = ofFace.find(text); it != ofFace.end()) return it->second;
+    const LoadedFace& f = book().face(style);
+    const int w = f.bitmap ? bitmapWidth(f, style, text) : outlineWidth(f, text);
+    if (bytes_ + text.size() > kBudgetBytes) {
+      faces_.clear();
+      bytes_ = 0;
+    }
+    bytes_ += text.size();
+    faces_[faceKey(style)].emplace(text, w);
+    return w;
+  }
+
+ private:
+  static constexpr size_t kBudgetBytes = 256 << 10;  // of texts: far more than every caption of every screen
+
+  struct TextHash {
+    using is_transparent = void;  // looked up by string_view, without making a string
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  using Widths = std::unordered_map<std::string, int, TextHash, std::equal_to<>>;
+  std::unordered_map<uint32_t, Widths> faces_;
+  size_t bytes_ = 0;
+};
+
+KeptWidths& keptWidths() {
+  static KeptWidths widths;
+  return widths;
+}
+
+}  // namespace
+
+const TextMask& render(const TextStyle& style, std::string_view text) {
+  std::string key = keyOf(style, text);
   TextCache& kept = keptTexts();
   if (const TextMask* mask = kept.find(key)) return *mask;
   return kept.keep(std::move(key), renderUnkept(style, text));
@@ -327,10 +371,7 @@ TextPart renderPart(const TextStyle& style, std::string_view text, int left, int
   return part;
 }
 
-int textWidth(const TextStyle& style, std::string_view text) {
-  const LoadedFace& f = book().face(style);
-  return f.bitmap ? bitmapWidth(f, style, text) : outlineWidth(f, text);
-}
+int textWidth(const TextStyle& style, std::string_view text) { return keptWidths().width(style, text); }
 
 int lineHeight(const TextStyle& style) { return TTF_FontHeight(book().face(style).font); }
 

@@ -36,6 +36,7 @@ struct TextPart {
 };
 TextPart renderPart(const TextStyle& style, std::string_view text, int left, int right);
 
+// Widths are kept too, within a budget: every repaint measures every label it shows.
 int textWidth(const TextStyle& style, std::string_view text);
 int lineHeight(const TextStyle& style);
 

@@ -6,8 +6,12 @@
 #include "frontend/game_loop.h"
 
 #include <SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -19,6 +23,7 @@
 #include "app/input.h"
 #include "frontend/icon_file_loader.h"
 #include "frontend/key_codes.h"
+#include "frontend/monotonic_clock.h"
 #include "frontend/pointer_input.h"
 #include "frontend/sdl_window.h"
 #include "frontend/tick_log.h"
@@ -32,16 +37,15 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // 1. The real clock
 
+// On the monotonic clock the loop sleeps by, so that it wakes at a tick's very time.
 class RealClock {
  public:
-  RealClock() : start_(SDL_GetPerformanceCounter()), frequency_(SDL_GetPerformanceFrequency()) {}
-  int64_t nowUs() const {
-    const uint64_t ticks = SDL_GetPerformanceCounter() - start_;
-    return int64_t(ticks / frequency_ * 1000000 + ticks % frequency_ * 1000000 / frequency_);
-  }
+  int64_t nowUs() const { return (monotonicNs() - startNs_) / 1000; }
+  // The monotonic clock's reading when virtual time reaches `us`.
+  int64_t deadlineNs(int64_t us) const { return startNs_ + us * 1000; }
 
  private:
-  uint64_t start_, frequency_;
+  int64_t startNs_ = monotonicNs();
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -60,11 +64,12 @@ class Game {
 
  private:
   void deliverDueTick();
+  int64_t wakeNs() const;
+  bool readInput();
   void handle(const SDL_Event& e);
   void handleWindowEvent(const SDL_WindowEvent& e);
   bool onMain(uint32_t windowId) const { return main_.owns(windowId); }
-  int32_t clientY(int32_t y) const { return y - main_.menuHeight(); }
-  void presentAll();
+  bool presentAll();
 
   App& app_;
   SdlWindow& main_;
@@ -73,6 +78,8 @@ class Game {
   PointerInput pointer_;
   RealClock clock_;
   int64_t lastTick_ = 0;
+  int64_t lastReadNs_ = monotonicNs();
+  std::array<uint64_t, 2> presentedVersions_{};
   TickLog tickLog_ = TickLog::fromEnvironment();
 };
 
@@ -84,13 +91,22 @@ void Game::handle(const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN:
       if (!onMain(e.button.windowID)) break;
       main_.takeKeys();
-      if (e.button.button == SDL_BUTTON_LEFT) pointer_.press(e.button.x, clientY(e.button.y), SDL_GetModState() & KMOD_SHIFT);
+      if (e.button.button == SDL_BUTTON_LEFT) {
+        const SDL_Point p = main_.clientPoint(e.button.x, e.button.y);
+        pointer_.press(p.x, p.y, SDL_GetModState() & KMOD_SHIFT);
+      }
       break;
     case SDL_MOUSEMOTION:
-      if (onMain(e.motion.windowID) && (e.motion.state & SDL_BUTTON_LMASK)) pointer_.drag(e.motion.x, clientY(e.motion.y));
+      if (onMain(e.motion.windowID) && (e.motion.state & SDL_BUTTON_LMASK)) {
+        const SDL_Point p = main_.clientPoint(e.motion.x, e.motion.y);
+        pointer_.drag(p.x, p.y);
+      }
       break;
     case SDL_MOUSEBUTTONUP:
-      if (onMain(e.button.windowID) && e.button.button == SDL_BUTTON_LEFT) pointer_.release(e.button.x, clientY(e.button.y));
+      if (onMain(e.button.windowID) && e.button.button == SDL_BUTTON_LEFT) {
+        const SDL_Point p = main_.clientPoint(e.button.x, e.button.y);
+        pointer_.release(p.x, p.y);
+      }
       break;
     case SDL_MOUSEWHEEL:
       if (onMain(e.wheel.windowID)) {
@@ -136,31 +152,57 @@ void Game::deliverDueTick() {
   app_.scheduler().setNow(now);
 }
 
-void Game::presentAll() {
+// Returns whether a picture may have gone to the display.
+bool Game::presentAll() {
+  const std::array<uint64_t, 2> versions{main_.model().version(), scaling_.model().version()};
   main_.present();
   scaling_.present();
+  const bool changed = versions != presentedVersions_;
+  presentedVersions_ = versions;
+  return changed;
 }
 
+// SDL makes some events itself as it reads the display: the quit for a signal that came while the
+// loop was not waiting (a signal during the wait ends it), a lost focus it holds back for 200 ms,
+// the screen saver it keeps off. Reading at least this often serves them all, at the cost of a few
+// empty reads a second.
+constexpr int64_t kLongestUnreadNs = 250'000'000;
+
+// The next base tick's exact time, or the latest read, whichever comes first.
+int64_t Game::wakeNs() const {
+  const int64_t readBy = lastReadNs_ + kLongestUnreadNs;
+  const int64_t due = app_.scheduler().nextDueTick();
+  if (due < 0) return readBy;  // nothing armed: only input can change anything
+  return std::min(readBy, clock_.deadlineNs(std::max(due, lastTick_ + 1) * app_.scheduler().baseTickUs()));
+}
+
+// Reads the display once and handles what SDL queued; returns whether anything was handled.
+bool Game::readInput() {
+  SDL_PumpEvents();
+  lastReadNs_ = monotonicNs();
+  bool handled = false;
+  SDL_Event e;
+  while (app_.running() && SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+    deliverDueTick();  // a tick that fell due before this input runs first
+    handle(e);
+    handled = true;
+  }
+  return handled;
+}
+
+// Each read of the display is a system call or more, and at 64 ticks a second empty reads would
+// cost more than the ticks: SDL reads the display only when there is input or may be. Talking to
+// the display (a picture sent, the SDL calls an event leads to) may have left input where waiting
+// on the connection does not see it, so the wait looks once first (see X11Desktop::waitForInput).
 void Game::run() {
-  Scheduler& scheduler = app_.scheduler();
-  const int64_t base = scheduler.baseTickUs();
-  constexpr int kIdleWaitMs = 1000;  // nothing armed: only input can change anything
+  bool talked = true;
   while (app_.running()) {
     deliverDueTick();
-    presentAll();
+    talked |= presentAll();
     if (!app_.running()) break;
-    const int64_t due = scheduler.nextDueTick();
-    int waitMs = kIdleWaitMs;
-    if (due >= 0) {
-      const int64_t untilUs = std::max(due, lastTick_ + 1) * base - clock_.nowUs();
-      waitMs = int(std::clamp<int64_t>((untilUs + 999) / 1000, 0, kIdleWaitMs));
-    }
-    desktop_.waitForInput(waitMs);  // not SDL's own wait: see X11Desktop
-    SDL_Event e;
-    while (app_.running() && SDL_PollEvent(&e)) {
-      deliverDueTick();  // a tick that fell due before this input runs first
-      handle(e);
-    }
+    const bool read = SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || desktop_.waitForInput(wakeNs(), talked) ||
+                      monotonicNs() >= lastReadNs_ + kLongestUnreadNs;
+    talked = read && readInput();
   }
 }
 
@@ -191,6 +233,12 @@ std::string missingDisplay() {
 }  // namespace
 
 int runGame(std::span<const Form1HandlerEntry> iconHandlers) {
+#if defined(__GLIBC__)
+  // Window pictures and decoded sounds are large blocks that come and go (a hidden window frees its
+  // picture): each gets a mapping of its own, which freeing returns. Left to itself, glibc serves
+  // blocks up to the largest size freed so far from its heap, whose freed pages stay resident.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");  // only the main window's close ends the game
   // A click that activates the window also presses what it lands on. Left to itself, SDL drops a
   // click that comes within 10 ms of the window manager's focus, which then depends on timing.

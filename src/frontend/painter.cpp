@@ -7,6 +7,7 @@
 #include "frontend/painter.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "app/controls.h"
@@ -73,21 +74,23 @@ void paintScrollBars(const Canvas& c, const Window& w) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// 3. Hashing what the painting reads (FNV-1a)
+// 3. Hashing what the painting reads
 
+// Every frame digests every control it shows, so the digest takes a word at a time. Each step is
+// one-to-one (an xor, a multiply by an odd number, an xor-shift that brings the product's high
+// bits down): from one state, two words that differ never lead to the same state.
 class Digest {
  public:
   void add(uint64_t v) {
-    for (int i = 0; i < 8; ++i) {
-      h_ ^= (v >> (8 * i)) & 0xFF;
-      h_ *= 0x100000001B3ull;
-    }
+    h_ = (h_ ^ v) * 0x9E3779B97F4A7C15ull;
+    h_ ^= h_ >> 32;
   }
   void add(const std::string& s) {
     add(s.size());
-    for (unsigned char ch : s) {
-      h_ ^= ch;
-      h_ *= 0x100000001B3ull;
+    for (size_t i = 0; i < s.size(); i += 8) {
+      uint64_t word = 0;
+      std::memcpy(&word, s.data() + i, std::min<size_t>(8, s.size() - i));
+      add(word);
     }
   }
   void add(const Rect& r) {

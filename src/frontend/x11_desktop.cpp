@@ -5,7 +5,10 @@
 #include <X11/Xlib.h>
 #include <poll.h>
 
+#include <algorithm>
 #include <optional>
+
+#include "frontend/monotonic_clock.h"
 
 namespace skid {
 
@@ -119,15 +122,28 @@ void X11Desktop::awaitUnframed(SDL_Window* window) const {
   for (int i = 0; i < kTries && parentOf(display_, w) != DefaultRootWindow(display_); ++i) SDL_Delay(kPauseMs);
 }
 
-void X11Desktop::waitForInput(int timeoutMs) const {
-  if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+bool X11Desktop::waitForInput(int64_t deadlineNs, bool talked) const {
   if (!display_) {
-    SDL_WaitEventTimeout(nullptr, timeoutMs);
-    return;
+    const int64_t leftNs = std::max<int64_t>(0, deadlineNs - monotonicNs());
+    SDL_WaitEventTimeout(nullptr, int((leftNs + 999'999) / 1'000'000));
+    return true;
   }
-  if (XPending(display_) > 0) return;  // flushes our requests and reads what has arrived
+  // Sends what Xlib holds and reads what arrived (one system call each at most), or, with nothing
+  // said since the last read, only looks at Xlib's queue.
+  if (XEventsQueued(display_, talked ? QueuedAfterFlush : QueuedAlready) > 0) return true;
   pollfd connection{ConnectionNumber(display_), POLLIN, 0};
-  poll(&connection, 1, timeoutMs);
+  // ppoll counts its timeout on CLOCK_MONOTONIC too, so the first wait ends at the deadline; the
+  // loop only guards against a clock read a hair before it.
+  for (int64_t leftNs; (leftNs = deadlineNs - monotonicNs()) > 0;) {
+    const timespec timeout{time_t(leftNs / 1'000'000'000), long(leftNs % 1'000'000'000)};
+    if (ppoll(&connection, 1, &timeout, nullptr) != 0) return true;  // input, or a signal (EINTR)
+  }
+  return false;
+}
+
+std::string_view X11Desktop::resources() const {
+  const char* text = display_ ? XResourceManagerString(display_) : nullptr;
+  return text ? text : "";
 }
 
 }  // namespace skid

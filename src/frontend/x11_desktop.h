@@ -1,9 +1,12 @@
 // The desktop behind the game's SDL windows where only X11 can tell or ask: whether a window
 // manager runs, which frame it should give a window, and sleeping until the display has input.
-// Every X11 call of the game lives in x11_desktop.cpp. Under any other video driver nothing is
-// known: no window manager is assumed and frames are left to SDL.
+// Every X11 call of the game lives in x11_desktop.cpp, but for showing pictures (x11_picture_upload.cpp).
+// Under any other video driver nothing is known: no window manager is assumed and frames are left to SDL.
 #pragma once
 #include <SDL.h>
+
+#include <cstdint>
+#include <string_view>
 
 struct _XDisplay;  // Xlib's Display
 
@@ -37,12 +40,22 @@ class X11Desktop {
   // about the window's parent of the moment: an X error if that is the dying frame.
   void awaitUnframed(SDL_Window* window) const;
 
-  // Sleeps until the display or SDL has input, or `timeoutMs` pass. The game waits on the X11
-  // connection itself: SDL's own wait answers input by sending a wake-up message over a second
-  // connection to its newest window (the scaling window), and when that window is destroyed at
-  // exit before the X server handles the message, closing that connection ends the program
-  // with an X error (BadWindow on X_SendEvent).
-  void waitForInput(int timeoutMs) const;
+  // Sleeps until the display has input, a signal arrives or the monotonic clock (CLOCK_MONOTONIC)
+  // reaches `deadlineNs`, whichever comes first, and never wakes before the deadline for nothing.
+  // Returns whether SDL should read the display: input came, or waits in Xlib's queue, or a signal
+  // came (SDL makes SIGTERM and SIGINT a quit event when it reads); false at the deadline.
+  // `talked`: the game talked to the display since SDL last read it. Then requests may wait in
+  // Xlib's buffer and events may have been read off the connection into a queue that waiting on
+  // the connection does not see, so one read comes first; otherwise waiting needs no read at all.
+  // The game waits on the X11 connection itself: SDL's own wait answers input by sending a wake-up
+  // message over a second connection to its newest window (the scaling window), and when that
+  // window is destroyed at exit before the X server handles the message, closing that connection
+  // ends the program with an X error (BadWindow on X_SendEvent).
+  bool waitForInput(int64_t deadlineNs, bool talked) const;
+
+  // The desktop's X resources (what xrdb loaded, Xft.dpi among them) as the connection found
+  // them; empty without X11.
+  std::string_view resources() const;
 
  private:
   explicit X11Desktop(_XDisplay* display) : display_(display) {}

@@ -45,6 +45,12 @@ class Scheduler {
  private:
   int64_t tickOf(int64_t us) const { return (us + baseUs_ - 1) / baseUs_; }
   void start(Timer& t, int64_t fromUs);
+  void startAtTick(Timer& t);
+  void setDue(Timer& t, int64_t dueUs, int64_t dueTick);
+  // The earliest tick any timer is due at, -1 for none, with due_ holding the timers due then.
+  int64_t collectEarliest();
+  // Runs base tick k for the timers in due_, in order of their exact due times.
+  void deliverDue(int64_t k);
   void unlist(Timer& t);
 
   int64_t baseUs_;
@@ -52,8 +58,14 @@ class Scheduler {
   int64_t tick_ = 0;
   int nextOrder_ = 0;
   bool stopped_ = false;
-  std::vector<Timer*> armed_;
-  std::vector<Timer*> due_;  // scratch for runTick
+  // The due ticks lie beside the timers, so that finding the next one reads one small array; the
+  // order is of no account, as the timers of a tick are sorted before they run.
+  struct Armed {
+    Timer* timer;
+    int64_t dueTick;
+  };
+  std::vector<Armed> armed_;
+  std::vector<Timer*> due_;  // scratch: the timers due at the tick being run
   std::function<void(Timer&)> deliver_;
 };
 

@@ -1,7 +1,5 @@
 #include "timing/timer.h"
 
-#include <algorithm>
-
 #include "timing/scheduler.h"
 
 namespace skid {
@@ -24,11 +22,6 @@ void Timer::setEnabled(bool v) {
 void Timer::setOnTimer(Handler h) {
   onTimer_ = h;
   rearm();
-}
-
-int64_t Timer::periodUs() const {
-  constexpr uint32_t kFloor = 10, kCeiling = 2147483647u;
-  return int64_t(std::clamp(interval_, kFloor, kCeiling)) * 1000;
 }
 
 void Timer::rearm() { scheduler_.rearm(*this); }

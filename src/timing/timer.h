@@ -1,6 +1,7 @@
 // A window timer. It is armed while Enabled, with a non-zero Interval and a handler; a write of a
 // new Enabled or Interval drops the running countdown and, if still armed, starts a fresh one.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -22,10 +23,11 @@ class Timer final : public Control {
 
   bool armed() const { return enabled() && interval_ != 0 && onTimer_; }
   // The period the scheduler counts: at least 10 ms, at most 2^31 - 1 ms, in microseconds.
-  int64_t periodUs() const;
+  int64_t periodUs() const { return int64_t(std::clamp(interval_, kShortestMs, kLongestMs)) * 1000; }
 
  private:
   friend class Scheduler;
+  static constexpr uint32_t kShortestMs = 10, kLongestMs = 2147483647u;
   void rearm();
 
   Scheduler& scheduler_;
@@ -35,7 +37,8 @@ class Timer final : public Control {
   int order_ = 0;         // form order, for ties
   int64_t dueUs_ = 0;     // exact due time of the running countdown
   int64_t dueTick_ = 0;   // the base tick that delivers it
-  bool listed_ = false;   // in the scheduler's armed list
+  int64_t periodTicks_ = 0;  // base ticks from a base tick to the one a countdown started there ends at
+  int slot_ = -1;         // its place in the scheduler's armed list, -1 while not listed
 };
 
 }  // namespace skid
