@@ -77,7 +77,7 @@ std::vector<Rect> Frame::update(const Window& window) {
 
   std::vector<Rect> areas;
   if (!valid_ || look != windowLook_) {
-    picture_ = paintWindow(window);
+    paintWhole(window);
     areas = {{0, 0, picture_.width, picture_.height}};
   } else {
     const Rect whole{0, 0, picture_.width, picture_.height};
@@ -92,6 +92,25 @@ std::vector<Rect> Frame::update(const Window& window) {
   windowLook_ = look;
   valid_ = true;
   return areas;
+}
+
+// Into the picture kept when the size stays; a new one only after the old one is gone, so that a
+// window never holds two.
+void Frame::paintWhole(const Window& window) {
+  const int width = std::max(1, window.areaWidth());
+  const int height = std::max(1, menuBarHeight(window) + window.areaHeight());
+  if (picture_.width != width || picture_.height != height) {
+    picture_ = Pixmap();
+    picture_ = Pixmap(width, height);
+  }
+  paintArea(window, picture_, {0, 0, width, height});
+}
+
+void Frame::release() {
+  if (!valid_ && picture_.pixels.empty()) return;  // nothing held
+  picture_ = Pixmap();
+  drawn_ = {};
+  valid_ = false;
 }
 
 }  // namespace skid

@@ -1,6 +1,7 @@
 // A window's picture kept from one frame to the next. Each update repaints only where controls
 // changed since the last one (moved, shown, hidden, restyled) and says where, so the host sends
-// only those areas to the screen. A change of the window itself repaints everything.
+// only those areas to the screen. A change of the window itself repaints everything. The picture
+// is the window's one copy of its pixels (a window of the whole screen holds 4 bytes a pixel).
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -20,6 +21,8 @@ class Frame {
   std::vector<Rect> update(const Window& window);
   // The next update repaints everything (the window was exposed or resized).
   void invalidate() { valid_ = false; }
+  // Frees the picture (the window is hidden); the next update paints it whole.
+  void release();
   const Pixmap& picture() const { return picture_; }
 
  private:
@@ -28,6 +31,8 @@ class Frame {
     Rect shown;  // what of the client area it paints
     uint64_t look;
   };
+
+  void paintWhole(const Window& window);
 
   Pixmap picture_;
   std::vector<Drawn> drawn_;  // sorted by control

@@ -2,26 +2,43 @@
 //   1. Opening: the stored place, caption, icon and cursor
 //   2. The model's window properties applied to the real window, through the window manager if one runs
 //   3. What the desktop does to the window, told back to the model
-//   4. Showing the picture: only the areas that changed
+//   4. Showing the picture: only the areas that changed, enlarged on a high-density desktop
 #include "frontend/sdl_window.h"
 
 #include <algorithm>
-#include <cstring>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
+#include "frontend/enlarge.h"
 #include "frontend/painter.h"
 #include "playfield/pictures.h"
 
 namespace skid {
 
 SdlWindow::~SdlWindow() {
+  upload_.reset();  // it draws with the window's X resources
   if (window_) SDL_DestroyWindow(window_);
   if (cursor_) SDL_FreeCursor(cursor_);
 }
 
 // ---------------------------------------------------------------------------------------------
 // 1. Opening
+
+namespace {
+
+// Only an X11 desktop leaves the enlarging to the program. A Wayland compositor enlarges a program
+// that does not ask for high density itself (as SDL_WINDOW_ALLOW_HIGHDPI would), and SDL reports its
+// sizes and the mouse in the compositor's logical pixels.
+PixelScale scaleOf(SDL_Window* window, const X11Desktop& desktop) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::string_view(driver) != "x11") return {};
+  std::optional<float> dpi;
+  if (float h = 0; SDL_GetDisplayDPI(std::max(0, SDL_GetWindowDisplayIndex(window)), nullptr, &h, nullptr) == 0) dpi = h;
+  return {desktopScale({.xResources = desktop.resources(), .gdkScale = SDL_getenv("GDK_SCALE"), .displayDpi = dpi})};
+}
+
+}  // namespace
 
 void SdlWindow::open(Window& model) {
   model_ = &model;
@@ -31,6 +48,9 @@ void SdlWindow::open(Window& model) {
   window_ = SDL_CreateWindow(model.caption.c_str(), designed_.x, designed_.y, designed_.w, designed_.h, SDL_WINDOW_HIDDEN);
   if (!window_) throw std::runtime_error(std::string("cannot open the window ") + model.caption + ": " + SDL_GetError());
   desktop_ = X11Desktop::of(window_);
+  scale_ = scaleOf(window_, desktop_);
+  if (scale_.n > 1) place(onDesktop(designed_));  // still hidden: it first shows there
+  upload_ = X11PictureUpload::of(window_);
 
   const Pixmap& icon = playfield::windowIcon(model.iconId);
   if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(icon.pixels.data()), icon.width,
@@ -157,6 +177,11 @@ void SdlWindow::placeYourself(WindowState want) {
   shownState_ = want;
 }
 
+SdlWindow::Place SdlWindow::onDesktop(const Place& logical) const {
+  const auto d = [this](int v) { return int(scale_.toDevice(v)); };
+  return {d(logical.x), d(logical.y), d(logical.w), d(logical.h)};
+}
+
 // SDL places the client area, so the frame's place gets the frame's borders added.
 void SdlWindow::place(const Place& p) {
   int top = 0, left = 0;
@@ -168,7 +193,7 @@ void SdlWindow::place(const Place& p) {
 // Once the game asks for the default position, the desktop picks the normal place: a window of
 // three quarters of the screen, a little in from its corner.
 SdlWindow::Place SdlWindow::normalPlace() const {
-  if (model_->position() != Position::Default) return designed_;
+  if (model_->position() != Position::Default) return onDesktop(designed_);
   const SDL_Rect usable = usableBounds();
   constexpr int kInset = 24;
   return {usable.x + kInset, usable.y + kInset, usable.w * 3 / 4, usable.h * 3 / 4};
@@ -180,11 +205,16 @@ SDL_Rect SdlWindow::usableBounds() const {
   return usable;
 }
 
+// Device pixels beyond the last whole logical pixel stay out of the model's client area.
 void SdlWindow::followRealSize() {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
-  model_->setClientSize(w, std::max(0, h - menuHeight_));
+  model_->setClientSize(int32_t(scale_.toLogical(w)), std::max(0, int32_t(scale_.toLogical(h)) - menuHeight_));
   repaintAll_ = true;
+}
+
+SDL_Point SdlWindow::clientPoint(int32_t x, int32_t y) const {
+  return {int(scale_.toLogical(x)), int(scale_.toLogical(y)) - menuHeight_};
 }
 
 // With no window manager nobody else gives the keys to a window; a manager gives them on a click,
@@ -235,8 +265,14 @@ void SdlWindow::tellModel(WindowState state) {
 // ---------------------------------------------------------------------------------------------
 // 4. Showing the picture
 
+// A window the desktop has iconified or hidden keeps no picture: it is painted afresh when it shows.
 void SdlWindow::present() {
-  if (!window_ || !model_->visible()) return;
+  if (!window_) return;
+  if (!model_->visible() || minimizedByDesktop_) {
+    frame_.release();
+    repaintAll_ = true;
+    return;
+  }
   if (!repaintAll_ && model_->version() == shownVersion_) return;
   shownVersion_ = model_->version();
   if (repaintAll_) frame_.invalidate();
@@ -245,33 +281,60 @@ void SdlWindow::present() {
   if (!areas.empty()) show(areas);
 }
 
+// Enlarged rows go out a strip at a time, so that no enlarged copy of the picture is ever kept; a
+// strip below glibc's threshold for a mapping of its own (128 KiB) costs no system calls.
+constexpr int64_t kStripPixels = 16 * 1024;
+
 void SdlWindow::show(const std::vector<Rect>& areas) {
-  SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  if (!surface) return;
+  surface_ = upload_ ? nullptr : SDL_GetWindowSurface(window_);
+  if (!upload_ && !surface_) return;
   const Pixmap& picture = frame_.picture();
   const Rect whole{0, 0, picture.width, picture.height};
+  const Rect shown = scale_.toDevice(whole);
+  int w = 0, h = 0;
+  if (surface_) w = surface_->w, h = surface_->h;
+  else SDL_GetWindowSize(window_, &w, &h);
+  const Rect window{0, 0, w, h};
   const bool everything = areas.front() == whole;
-  // A real window larger than the picture (for a moment, while the desktop resizes it) shows grey.
-  if (everything && (surface->w > picture.width || surface->h > picture.height))
-    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0x80, 0x80, 0x80));
+  // A window larger than the picture (by less than a logical pixel, or for a moment while the
+  // desktop resizes it) shows grey beyond it.
+  if (everything)
+    for (const Rect& beyond : {Rect{shown.w, 0, window.w - shown.w, window.h}, Rect{0, shown.h, shown.w, window.h - shown.h}})
+      if (!beyond.empty()) fill(beyond, 0x808080);
 
-  const uint32_t format = surface->format->format;
-  const bool direct = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
-  const Rect fits = whole.intersect({0, 0, surface->w, surface->h});
   std::vector<SDL_Rect> sent;
   for (const Rect& area : areas) {
-    const Rect r = area.intersect(fits);
-    if (r.empty()) continue;
-    for (int64_t y = r.y; y < r.bottom(); ++y) {
-      const uint32_t* src = picture.pixels.data() + y * picture.width + r.x;
-      auto* dst = static_cast<uint8_t*>(surface->pixels) + y * surface->pitch + r.x * surface->format->BytesPerPixel;
-      if (direct) std::memcpy(dst, src, size_t(r.w) * 4);
-      else SDL_ConvertPixels(int(r.w), 1, SDL_PIXELFORMAT_ARGB8888, src, int(r.w) * 4, format, dst, surface->pitch);
+    const Rect d = scale_.toDevice(area).intersect(shown).intersect(window);
+    if (d.empty()) continue;
+    if (scale_.n == 1) {
+      put(picture.pixels.data() + d.y * picture.width + d.x, size_t(picture.width), d);
+    } else {
+      const int64_t rows = std::max<int64_t>(1, kStripPixels / d.w);
+      std::vector<uint32_t> strip(size_t(std::min(rows, d.h) * d.w));
+      for (int64_t y = d.y; y < d.bottom(); y += rows) {
+        const Rect part{d.x, y, d.w, std::min(rows, d.bottom() - y)};
+        enlarge(picture, scale_, part, strip.data(), size_t(d.w));
+        put(strip.data(), size_t(d.w), part);
+      }
     }
-    sent.push_back({int(r.x), int(r.y), int(r.w), int(r.h)});
+    sent.push_back({int(d.x), int(d.y), int(d.w), int(d.h)});
   }
-  if (everything) SDL_UpdateWindowSurface(window_);
+  if (upload_) upload_->flush();
+  else if (everything) SDL_UpdateWindowSurface(window_);
   else if (!sent.empty()) SDL_UpdateWindowSurfaceRects(window_, sent.data(), int(sent.size()));
+}
+
+void SdlWindow::put(const uint32_t* pixels, size_t stride, const Rect& d) {
+  if (upload_) return upload_->put(pixels, stride, d);
+  auto* target = static_cast<uint8_t*>(surface_->pixels) + d.y * surface_->pitch + d.x * surface_->format->BytesPerPixel;
+  SDL_ConvertPixels(int(d.w), int(d.h), SDL_PIXELFORMAT_ARGB8888, pixels, int(stride * sizeof(uint32_t)),
+                    surface_->format->format, target, surface_->pitch);
+}
+
+void SdlWindow::fill(const Rect& d, uint32_t pixel) {
+  if (upload_) return upload_->fill(d, pixel);
+  const SDL_Rect r{int(d.x), int(d.y), int(d.w), int(d.h)};
+  SDL_FillRect(surface_, &r, SDL_MapRGB(surface_->format, uint8_t(pixel >> 16), uint8_t(pixel >> 8), uint8_t(pixel)));
 }
 
 }  // namespace skid

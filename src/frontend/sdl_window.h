@@ -2,16 +2,20 @@
 // properties (border, state, visibility, colour) to the real window, keeps the model's client size
 // in step with the real client area (the window minus the menu bar), and shows the painter's picture.
 // With a window manager running, it asks the manager to maximize and minimize and follows what the
-// manager grants; with none, it places and sizes the window itself.
+// manager grants; with none, it places and sizes the window itself. On a high-density desktop the
+// model's pixels are logical ones, each shown as an N x N block of the real window's device pixels.
 #pragma once
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "app/window.h"
+#include "frontend/desktop_scale.h"
 #include "frontend/frame.h"
 #include "frontend/x11_desktop.h"
+#include "frontend/x11_picture_upload.h"
 
 namespace skid {
 
@@ -29,7 +33,8 @@ class SdlWindow final : public WindowHost {
   bool owns(uint32_t sdlWindowId) const { return window_ && SDL_GetWindowID(window_) == sdlWindowId; }
   SDL_Window* sdl() const { return window_; }
   Window& model() const { return *model_; }
-  int menuHeight() const { return menuHeight_; }
+  // The point of the client area (logical pixels, below the menu bar) under a device pixel of the window.
+  SDL_Point clientPoint(int32_t x, int32_t y) const;
 
   // Gives the window the keys, as the player's click on it does.
   void takeKeys();
@@ -39,7 +44,7 @@ class SdlWindow final : public WindowHost {
   void handle(const SDL_WindowEvent& e);
 
  private:
-  struct Place {
+  struct Place {  // in device pixels
     int x, y;  // the frame's top left corner (the window's own without a window manager)
     int w, h;  // the whole SDL window: menu bar and client area
   };
@@ -58,13 +63,19 @@ class SdlWindow final : public WindowHost {
   void followRealSize();
   void tellModel(WindowState state);
   void show(const std::vector<Rect>& areas);
+  void put(const uint32_t* pixels, size_t stride, const Rect& device);
+  void fill(const Rect& device, uint32_t pixel);
+  Place onDesktop(const Place& logical) const;
 
   Window* model_ = nullptr;
   SDL_Window* window_ = nullptr;
   X11Desktop desktop_;
   SDL_Cursor* cursor_ = nullptr;  // the hourglass over the scaling window, the arrow elsewhere
+  std::unique_ptr<X11PictureUpload> upload_;  // none: SDL's window surface shows the picture
+  SDL_Surface* surface_ = nullptr;             // that surface, while a picture is being shown
+  PixelScale scale_;
   int menuHeight_ = 0;
-  Place designed_{};        // the stored place and size
+  Place designed_{};        // the stored place and size, in logical pixels
   WindowState shownState_ = WindowState::Normal;
   WindowState beforeMinimize_ = WindowState::Normal;
   bool minimizedByDesktop_ = false;  // the desktop really iconified it (not just asked to)
