@@ -129,6 +129,19 @@ TEST(Scheduler, TiesGoInFormOrder) {
   EXPECT_EQ(b.log, (std::vector<std::string>{"first@500", "second@500"}));
 }
 
+// Arming, disarming and re-arming in another order than the form's leaves ties in form order.
+TEST(Scheduler, TiesStayInFormOrderWhateverOrderTimersWereArmedIn) {
+  Bench b;
+  Timer& first = b.add("first", 500, false);
+  b.add("second", 500);
+  Timer& third = b.add("third", 500);
+  third.setEnabled(false);
+  third.setEnabled(true);
+  first.setEnabled(true);
+  b.scheduler.advanceTo(600'000);
+  EXPECT_EQ(b.log, (std::vector<std::string>{"first@500", "second@500", "third@500"}));
+}
+
 // Interval arithmetic wraps modulo 2^32; values past 2^31 - 1 ms mean never.
 TEST(Scheduler, WrappedIntervalsNeverTick) {
   EXPECT_EQ(uint32_t(1) - 10000u, 4294957297u);

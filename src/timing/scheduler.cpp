@@ -6,43 +6,57 @@
 
 namespace skid {
 
+namespace {
+
+// The timers come in form order, which settles ties; few fall due at one tick and most of them in
+// order of due time already, so a stable insertion sort does the rest in one pass.
+template <class Armed>
+void sortByDueTime(std::vector<Armed>& due) {
+  for (size_t i = 1; i < due.size(); ++i) {
+    const Armed a = due[i];
+    size_t j = i;
+    for (; j > 0 && due[j - 1].dueUs > a.dueUs; --j) due[j] = due[j - 1];
+    due[j] = a;
+  }
+}
+
+}  // namespace
+
 void Scheduler::add(Timer& t) {
   t.order_ = nextOrder_++;
+  armed_.reserve(size_t(nextOrder_));
+  due_.reserve(size_t(nextOrder_));
   rearm(t);
 }
 
 void Scheduler::rearm(Timer& t) {
+  // A timer being built is started by add(), once it has its place in form order.
+  if (t.order_ < 0) return;
   // Every change of the period comes through here.
   t.periodTicks_ = tickOf(t.periodUs());
-  unlist(t);
-  if (t.armed()) start(t, nowUs_);
+  if (!t.armed()) return unlist(t);
+  if (t.slot_ < 0) list(t);
+  setDue(t, nowUs_ + t.periodUs(), tickOf(nowUs_ + t.periodUs()));
 }
 
-void Scheduler::start(Timer& t, int64_t fromUs) {
-  if (t.slot_ < 0) {
-    t.slot_ = int(armed_.size());
-    armed_.push_back({&t, 0});
-  }
-  setDue(t, fromUs + t.periodUs(), tickOf(fromUs + t.periodUs()));
-}
-
-// start(t, nowUs_) for a timer ticking at base tick k, so listed already: the first base tick at
-// or after k x B + P is k + ceil(P / B), known without a division at every tick.
-void Scheduler::startAtTick(Timer& t) { setDue(t, nowUs_ + t.periodUs(), tick_ + t.periodTicks_); }
-
-void Scheduler::setDue(Timer& t, int64_t dueUs, int64_t dueTick) {
-  t.dueUs_ = dueUs;
-  t.dueTick_ = dueTick;
-  armed_[size_t(t.slot_)].dueTick = dueTick;
+void Scheduler::list(Timer& t) {
+  const auto at = std::find_if(armed_.begin(), armed_.end(), [&](const Armed& a) { return a.timer->order_ > t.order_; });
+  const auto listed = armed_.insert(at, {0, 0, &t});
+  for (auto a = listed; a != armed_.end(); ++a) a->timer->slot_ = int(a - armed_.begin());
 }
 
 void Scheduler::unlist(Timer& t) {
   if (t.slot_ < 0) return;
-  armed_[size_t(t.slot_)] = armed_.back();
-  armed_[size_t(t.slot_)].timer->slot_ = t.slot_;
-  armed_.pop_back();
+  const auto rest = armed_.erase(armed_.begin() + t.slot_);
+  for (auto a = rest; a != armed_.end(); ++a) a->timer->slot_ = int(a - armed_.begin());
   t.slot_ = -1;
 }
+
+void Scheduler::setDue(Timer& t, int64_t dueUs, int64_t dueTick) { armed_[size_t(t.slot_)] = {dueTick, dueUs, &t}; }
+
+// The first base tick at or after k x B + P for a timer ticking at base tick k is k + ceil(P / B),
+// known without a division at every tick.
+void Scheduler::startAtTick(Timer& t) { setDue(t, nowUs_ + t.periodUs(), tick_ + t.periodTicks_); }
 
 int64_t Scheduler::nextDueTick() const {
   int64_t next = -1;
@@ -54,23 +68,21 @@ int64_t Scheduler::nextDueTick() const {
 void Scheduler::runTick(int64_t k) {
   due_.clear();
   for (const Armed& a : armed_)
-    if (a.dueTick <= k) due_.push_back(a.timer);
+    if (a.dueTick <= k) due_.push_back(a);
   deliverDue(k);
 }
 
 int64_t Scheduler::collectEarliest() {
   int64_t earliest = -1;
-  due_.resize(armed_.size());
-  size_t count = 0;
+  due_.clear();
   for (const Armed& a : armed_) {
     if (earliest >= 0 && a.dueTick > earliest) continue;
     if (a.dueTick != earliest) {
       earliest = a.dueTick;
-      count = 0;
+      due_.clear();
     }
-    due_[count++] = a.timer;
+    due_.push_back(a);
   }
-  due_.resize(count);
   return earliest;
 }
 
@@ -78,16 +90,15 @@ void Scheduler::deliverDue(int64_t k) {
   tick_ = k;
   nowUs_ = k * baseUs_;
   if (stopped_) return;
-  std::sort(due_.begin(), due_.end(), [](const Timer* a, const Timer* b) {
-    return a->dueUs_ != b->dueUs_ ? a->dueUs_ < b->dueUs_ : a->order_ < b->order_;
-  });
-  for (Timer* t : due_) {
+  sortByDueTime(due_);
+  for (const Armed& d : due_) {
     if (stopped_) return;
+    Timer& t = *d.timer;
     // An earlier handler of this tick may have disarmed or restarted it.
-    if (t->slot_ < 0 || t->dueTick_ > k) continue;
-    startAtTick(*t);
-    if (deliver_) deliver_(*t);
-    else t->onTimer()();
+    if (t.slot_ < 0 || armed_[size_t(t.slot_)].dueTick > k) continue;
+    startAtTick(t);
+    if (deliver_) deliver_(t);
+    else t.onTimer()();
   }
 }
 

@@ -43,29 +43,32 @@ class Scheduler {
   void rearm(Timer& t);
 
  private:
+  // An armed timer's running countdown, kept beside the others so that a tick reads one small array.
+  struct Armed {
+    int64_t dueTick;  // the base tick that delivers it
+    int64_t dueUs;    // its exact due time, which orders the timers of one tick
+    Timer* timer;
+  };
+
   int64_t tickOf(int64_t us) const { return (us + baseUs_ - 1) / baseUs_; }
-  void start(Timer& t, int64_t fromUs);
-  void startAtTick(Timer& t);
+  void list(Timer& t);
+  void unlist(Timer& t);
   void setDue(Timer& t, int64_t dueUs, int64_t dueTick);
+  void startAtTick(Timer& t);
   // The earliest tick any timer is due at, -1 for none, with due_ holding the timers due then.
   int64_t collectEarliest();
   // Runs base tick k for the timers in due_, in order of their exact due times.
   void deliverDue(int64_t k);
-  void unlist(Timer& t);
 
   int64_t baseUs_;
   int64_t nowUs_ = 0;
   int64_t tick_ = 0;
   int nextOrder_ = 0;
   bool stopped_ = false;
-  // The due ticks lie beside the timers, so that finding the next one reads one small array; the
-  // order is of no account, as the timers of a tick are sorted before they run.
-  struct Armed {
-    Timer* timer;
-    int64_t dueTick;
-  };
+  // In form order, so that the timers due at one tick are collected with their ties settled and
+  // mostly in order of due time already.
   std::vector<Armed> armed_;
-  std::vector<Timer*> due_;  // scratch: the timers due at the tick being run
+  std::vector<Armed> due_;  // scratch: the timers due at the tick being run
   std::function<void(Timer&)> deliver_;
 };
 

@@ -34,9 +34,7 @@ class Timer final : public Control {
   uint32_t interval_ = 1000;
   Handler onTimer_;
   // Scheduler bookkeeping.
-  int order_ = 0;         // form order, for ties
-  int64_t dueUs_ = 0;     // exact due time of the running countdown
-  int64_t dueTick_ = 0;   // the base tick that delivers it
+  int order_ = -1;        // form order, for ties; -1 until the scheduler has it
   int64_t periodTicks_ = 0;  // base ticks from a base tick to the one a countdown started there ends at
   int slot_ = -1;         // its place in the scheduler's armed list, -1 while not listed
 };
