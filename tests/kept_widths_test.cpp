@@ -7,24 +7,16 @@
 #include <vector>
 
 #include "frontend/fonts.h"
+#include "text_style_of.h"
 
 namespace skid {
 namespace {
 
-TextStyle style(Face face, int px, bool bold = false, bool italic = false) {
-  TextStyle s;
-  s.face = face;
-  s.px = uint8_t(px);
-  s.bold = bold;
-  s.italic = italic;
-  return s;
-}
-
 // Bitmap strikes (bold and slant made by the game) and outline faces (kerned and shaped lines).
 const std::vector<TextStyle> kStyles = {
-    style(Face::SansSerif, 11),          style(Face::SansSerif, 11, true, true), style(Face::SansSerif, 16, true),
-    style(Face::SansSerif, 19, true),    style(Face::SansSerif, 24, false, true), style(Face::Arial, 16),
-    style(Face::MVBoli, 16),             style(Face::MVBoli, 16, true)};
+    styleOf(Face::SansSerif, 11),          styleOf(Face::SansSerif, 11, true, true), styleOf(Face::SansSerif, 16, true),
+    styleOf(Face::SansSerif, 19, true),    styleOf(Face::SansSerif, 24, false, true), styleOf(Face::Arial, 16),
+    styleOf(Face::MVBoli, 16),             styleOf(Face::MVBoli, 16, true)};
 const std::vector<std::string> kTexts = {"", " ", "Start", "Start levels", "AVAVA Wolke", "Punkte: 120.", "\xC3\xA4\xC3\xB6\xC3\xBC \xE2\x82\xAC"};
 
 void expectWidthsOfWhatIsDrawn() {

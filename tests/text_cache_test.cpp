@@ -16,28 +16,20 @@
 #include "frontend/looks.h"
 #include "frontend/text_cache.h"
 #include "frontend/text_field.h"
+#include "text_style_of.h"
 
 namespace skid {
 namespace {
 
 using fonts::TextMask;
 
-TextStyle style(Face face, int px, bool bold = false, bool italic = false) {
-  TextStyle s;
-  s.face = face;
-  s.px = uint8_t(px);
-  s.bold = bold;
-  s.italic = italic;
-  return s;
-}
-
 // The bitmap strikes (glyph by glyph, bold and slant made here) and the outline faces (whole lines,
 // kerned and shaped), at the sizes the game's controls use.
 const std::vector<TextStyle> kBitmapStyles = {
-    style(Face::SansSerif, 11), style(Face::SansSerif, 13, true), style(Face::SansSerif, 16, true),
-    style(Face::SansSerif, 16, false, true), style(Face::SansSerif, 11, true, true)};
+    styleOf(Face::SansSerif, 11), styleOf(Face::SansSerif, 13, true), styleOf(Face::SansSerif, 16, true),
+    styleOf(Face::SansSerif, 16, false, true), styleOf(Face::SansSerif, 11, true, true)};
 const std::vector<TextStyle> kOutlineStyles = {
-    style(Face::SansSerif, 19, true), style(Face::SansSerif, 24, false, true), style(Face::MVBoli, 16)};
+    styleOf(Face::SansSerif, 19, true), styleOf(Face::SansSerif, 24, false, true), styleOf(Face::MVBoli, 16)};
 
 std::string nameOf(const TextStyle& s) {
   return std::to_string(s.px) + " px" + (s.bold ? " bold" : "") + (s.italic ? " italic" : "") +
@@ -99,7 +91,7 @@ TEST_F(KeptTexts, ATextLargerThanTheBudgetStaysAloneUntilTheNextOne) {
 }
 
 TEST(KeptCaptions, ManyChangingTextsStayWithinTheBudgetAndASteadyCaptionStaysKept) {
-  const TextStyle bold = style(Face::SansSerif, 16, true);
+  const TextStyle bold = styleOf(Face::SansSerif, 16, true);
   const TextMask* caption = &fonts::render(bold, "Game Code:");
   const std::string line = repeated("0123456789", 20);
   for (int i = 0; i < 300; ++i) {
@@ -124,7 +116,7 @@ class FieldText : public ::testing::Test {
 };
 
 TEST_F(FieldText, TypingIntoAFieldKeepsNothingOfItsText) {
-  e.setStyle(style(Face::SansSerif, 16, true));
+  e.setStyle(styleOf(Face::SansSerif, 16, true));
   std::string typed;
   looks::edit(Canvas(picture), e, boundsOf(e), true);
   const size_t before = fonts::keptBytes();
@@ -285,7 +277,7 @@ TEST(PlacesInALine, TheMemoWrapsAsByMeasuringEveryWord) {
       "Credits\n\nProgram: the game's own\nMusic:  two  tracks  \n",
       repeated("W", 200) + " short " + repeated("i", 300),
       repeated("na\xC3\xAFve \xE2\x82\xAC ", 30)};
-  for (const TextStyle& s : {style(Face::SansSerif, 11), style(Face::SansSerif, 13, true, true)})
+  for (const TextStyle& s : {styleOf(Face::SansSerif, 11), styleOf(Face::SansSerif, 13, true, true)})
     for (const std::string& text : texts)
       for (int32_t width : {40, 120, 489}) {
         memo.setStyle(s);

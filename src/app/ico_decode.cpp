@@ -12,15 +12,9 @@ namespace {
 using le::get16;
 using le::get32;
 
-constexpr size_t kDirectoryBytes = 6;
-constexpr size_t kEntryBytes = 16;
-constexpr size_t kInfoHeaderBytes = 40;
 constexpr uint32_t kOpaque = 0xFF000000;
 
 using Palette = std::array<uint32_t, 256>;
-
-// A bitmap row is padded to whole 32-bit words.
-size_t rowBytes(size_t width, size_t bitsPerPixel) { return (width * bitsPerPixel + 31) / 32 * 4; }
 
 // Where the shown image starts: the first entry claiming the most colours, a count of 0 meaning 256.
 // The directory's claim decides, not the image's own depth: icons made for the game have always
@@ -28,7 +22,7 @@ size_t rowBytes(size_t width, size_t bitsPerPixel) { return (width * bitsPerPixe
 size_t shownImage(std::span<const uint8_t> file) {
   int most = 0;
   size_t offset = 0;
-  for (size_t entry = kDirectoryBytes; entry < kDirectoryBytes + get16(file, 4) * kEntryBytes; entry += kEntryBytes) {
+  for (size_t entry = kIcoDirectoryBytes; entry < kIcoDirectoryBytes + get16(file, 4) * kIcoEntryBytes; entry += kIcoEntryBytes) {
     const int colours = file[entry + 2] == 0 ? 256 : file[entry + 2];
     if (colours > most) {
       most = colours;
@@ -42,7 +36,7 @@ size_t shownImage(std::span<const uint8_t> file) {
 // index past the colours the image lists is black.
 Palette readPalette(std::span<const uint8_t> image, size_t colours) {
   Palette palette{};
-  for (size_t i = 0; i < colours; ++i) palette[i] = get32(image, kInfoHeaderBytes + 4 * i);
+  for (size_t i = 0; i < colours; ++i) palette[i] = get32(image, kIcoInfoHeaderBytes + 4 * i);
   return palette;
 }
 
@@ -75,8 +69,8 @@ std::shared_ptr<const Pixmap> decodeIcon(std::span<const uint8_t> file) {
   const size_t colours = bits > 8 ? 0 : coloursUsed != 0 ? coloursUsed : size_t(1) << bits;
   const Palette palette = readPalette(image, colours);
 
-  const size_t colourRowBytes = rowBytes(width, bits), maskRowBytes = rowBytes(width, 1);
-  const size_t coloursAt = kInfoHeaderBytes + 4 * colours;
+  const size_t colourRowBytes = icoRowBytes(width, bits), maskRowBytes = icoRowBytes(width, 1);
+  const size_t coloursAt = kIcoInfoHeaderBytes + 4 * colours;
   const size_t maskAt = coloursAt + height * colourRowBytes;
   auto picture = std::make_shared<Pixmap>(int(width), int(height));
   // Rows are stored bottom up.

@@ -9,17 +9,11 @@ namespace {
 using le::get16;
 using le::get32;
 
-constexpr uint64_t kDirectoryBytes = 6;
-constexpr uint64_t kEntryBytes = 16;
-constexpr uint64_t kInfoHeaderBytes = 40;  // the bitmap info header every icon image starts with
 constexpr uint16_t kIconType = 1;
-
-// A bitmap row is padded to whole 32-bit words.
-uint64_t rowBytes(uint64_t width, uint64_t bitsPerPixel) { return (width * bitsPerPixel + 31) / 32 * 4; }
 
 // `image` is the part of the file the directory gives it.
 bool imageHolds(std::span<const uint8_t> image) {
-  if (image.size() < kInfoHeaderBytes || get32(image, 0) != kInfoHeaderBytes) return false;
+  if (image.size() < kIcoInfoHeaderBytes || get32(image, 0) != kIcoInfoHeaderBytes) return false;
   const auto width = int32_t(get32(image, 4));
   // The height counts the colour rows and the mask rows together.
   const auto doubleHeight = int32_t(get32(image, 8));
@@ -44,20 +38,20 @@ bool imageHolds(std::span<const uint8_t> image) {
       return false;
   }
   // Every image carries a transparency mask of one bit a pixel, 32-bit ones too.
-  const uint64_t rows = uint64_t(height) * (rowBytes(uint64_t(width), bits) + rowBytes(uint64_t(width), 1));
-  const uint64_t needed = kInfoHeaderBytes + 4 * paletteColours + rows;
+  const uint64_t rows = uint64_t(height) * (icoRowBytes(uint64_t(width), bits) + icoRowBytes(uint64_t(width), 1));
+  const uint64_t needed = kIcoInfoHeaderBytes + 4 * paletteColours + rows;
   return needed <= image.size();
 }
 
 }  // namespace
 
 bool icoHeaderHolds(std::span<const uint8_t> file) {
-  if (file.size() < kDirectoryBytes || file.size() > kMaxIconFileBytes) return false;
+  if (file.size() < kIcoDirectoryBytes || file.size() > kMaxIconFileBytes) return false;
   if (get16(file, 0) != 0 || get16(file, 2) != kIconType) return false;
   const uint16_t count = get16(file, 4);
-  if (count == 0 || kDirectoryBytes + count * kEntryBytes > file.size()) return false;
+  if (count == 0 || kIcoDirectoryBytes + count * kIcoEntryBytes > file.size()) return false;
   // Every image is checked, not only the one a decoder would pick: which one that is is its business.
-  for (uint64_t entry = kDirectoryBytes; entry < kDirectoryBytes + count * kEntryBytes; entry += kEntryBytes) {
+  for (uint64_t entry = kIcoDirectoryBytes; entry < kIcoDirectoryBytes + count * kIcoEntryBytes; entry += kIcoEntryBytes) {
     const uint64_t bytes = get32(file, entry + 8), offset = get32(file, entry + 12);
     if (offset + bytes > file.size() || !imageHolds(file.subspan(offset, bytes))) return false;
   }

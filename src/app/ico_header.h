@@ -10,6 +10,14 @@ namespace skid {
 // An icon's picture is at most this many pixels a side.
 constexpr int32_t kMaxIconSide = 256;
 
+// The file's layout: a directory, then one entry per picture, each picture a bitmap info header,
+// its palette, its colour rows and its transparency mask.
+constexpr uint64_t kIcoDirectoryBytes = 6;
+constexpr uint64_t kIcoEntryBytes = 16;
+constexpr uint64_t kIcoInfoHeaderBytes = 40;
+// A bitmap row is padded to whole 32-bit words.
+constexpr uint64_t icoRowBytes(uint64_t width, uint64_t bitsPerPixel) { return (width * bitsPerPixel + 31) / 32 * 4; }
+
 // No sensible icon file is larger: a few dozen of the largest pictures, with their masks.
 constexpr uint64_t kMaxIconFileBytes = 4 * 1024 * 1024;
 
