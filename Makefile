@@ -33,7 +33,7 @@ deb: build
 bench: DEBIAN_PACKAGES += lbreakout2 ltris
 bench: build
 	cd $(BUILD) && ./bench/skid-bench
-	bench/peers --build $(BUILD)
+	bench/peers --build $(BUILD) --growth
 
 # The day-long soak (tests/soak/) in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
 ASAN_BUILD ?= build-asan
