@@ -22,8 +22,10 @@ harfbuzz=$(source_of libharfbuzz-dev)
 zlib=$(source_of zlib1g-dev)
 emcc_version=$(emcc -dumpversion)
 
-# Keyed by every version that goes into the libraries: a Debian update builds a new set.
-key="emcc$emcc_version-${sdl#*=}-ttf${ttf#*=}-ft${freetype#*=}-hb${harfbuzz#*=}-z${zlib#*=}"
+# Keyed by every version that goes into the libraries and by this recipe and its patches: a Debian
+# update or a change here builds a new set.
+recipe=$(cat "$here/deps.sh" "$here"/*.patch | sha256sum | cut -c1-10)
+key="emcc$emcc_version-${sdl#*=}-ttf${ttf#*=}-ft${freetype#*=}-hb${harfbuzz#*=}-z${zlib#*=}-$recipe"
 prefix="$cache_root/${key//[^A-Za-z0-9.+_-]/_}"
 if [ -f "$prefix/done" ]; then
   echo "$prefix"
@@ -36,8 +38,11 @@ cd "$work"
 
 # Emscripten's optimizer needs Debian's acorn, which a node from elsewhere on the PATH does not see.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+# The page downloads the code: optimised for size, and as bitcode, so that the game's link optimises
+# the libraries with the game and keeps only what it calls (the game links with -flto too).
+opt=(-Oz -flto)
 # Optimised through the build type only: the configure checks then link quickly, unoptimised.
-release=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_C_FLAGS_RELEASE=-O2 -DNDEBUG" -DCMAKE_INSTALL_PREFIX="$stage")
+release=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_C_FLAGS_RELEASE=${opt[*]} -DNDEBUG" -DCMAKE_INSTALL_PREFIX="$stage")
 
 # Each step runs once; its mark says it is done.
 step() {
@@ -56,35 +61,62 @@ build_sources() {
     $sudo apt-get update >&2
   fi
   apt-get source -qq "$sdl" "$ttf" "$freetype" "$harfbuzz" "$zlib" >&2
+  # FreeType curves as on the desktop (the patch says why).
+  patch -d freetype-*/ -p1 < "$here/ftgrays-wasm-curves.patch" >&2
 }
 
 # zlib: the project's CMake asks pkg-config for it beside SDL2; the web game itself writes no PNG.
 build_zlib() {
   mkdir -p build-z
-  for c in zlib-*/*.c; do emcc -O2 -DHAVE_UNISTD_H -c "$c" -o "build-z/$(basename "$c" .c).o" >&2; done
+  for c in zlib-*/*.c; do emcc "${opt[@]}" -DHAVE_UNISTD_H -c "$c" -o "build-z/$(basename "$c" .c).o" >&2; done
   emar rcs "$stage/lib/libz.a" build-z/*.o
   cp zlib-*/zlib.h zlib-*/zconf.h "$stage/include/"
 }
 
-# SDL2: video for the canvas and its input events, audio for WebAudio; no shared library, no tests.
+# SDL2: video for the canvas and its input events, audio for WebAudio, timers, surfaces and memory
+# streams for SDL2_ttf; none of the rest (no GL: the page draws with putImageData), no shared
+# library, no tests.
 build_sdl() {
-  emcmake cmake -S libsdl2-2.*/ -B build-sdl "${release[@]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF >&2
+  local unused=(RENDER JOYSTICK HAPTIC HIDAPI POWER SENSOR LOCALE MISC FILESYSTEM LOADSO OPENGL OPENGLES
+                DISKAUDIO DUMMYAUDIO DUMMYVIDEO OFFSCREEN) off=() u
+  for u in "${unused[@]}"; do off+=("-DSDL_$u=OFF"); done
+  emcmake cmake -S libsdl2-2.*/ -B build-sdl "${release[@]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
+    "${off[@]}" >&2
   cmake --build build-sdl -j "$jobs" >&2
   cmake --install build-sdl >&2
 }
 
-# FreeType as Debian configures it (no HarfBuzz, no bzip2), and with nothing our built-in fonts do not use.
+# FreeType as Debian configures it (no HarfBuzz, no bzip2), and with nothing our built-in fonts do not use:
+# the drivers for TrueType and for CFF (the handwriting face is OpenType with CFF outlines) and their
+# helpers, in FreeType's own order, and the anti-aliasing rasterizer. Every built-in face has its own
+# hinting (bytecode, or CFF hints), so the auto-hinter is never asked for.
 build_freetype() {
+  cat > freetype-*/include/freetype/config/ftmodule.h <<'MODULES'
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Driver_ClassRec, cff_driver_class )
+FT_USE_MODULE( FT_Module_Class, psaux_module_class )
+FT_USE_MODULE( FT_Module_Class, psnames_module_class )
+FT_USE_MODULE( FT_Module_Class, pshinter_module_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+MODULES
   emcmake cmake -S freetype-*/ -B build-ft "${release[@]}" -DBUILD_SHARED_LIBS=OFF -DFT_DISABLE_HARFBUZZ=ON \
     -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_ZLIB=ON >&2
   cmake --build build-ft -j "$jobs" >&2
   cmake --install build-ft >&2
 }
 
-# HarfBuzz with its FreeType functions, which SDL2_ttf shapes through: the amalgamated source.
+# HarfBuzz with its FreeType functions, which SDL2_ttf shapes through: the amalgamated source. The
+# shaping stays whole; left out is what SDL2_ttf never reaches: HarfBuzz's own glyph loading (CFF,
+# bitmaps, colour, outlines, names), Apple's layout tables and font variations (our fonts have
+# neither), the MATH, META, name and style tables, the buffer's debugging, files and threads.
 build_harfbuzz() {
+  local unused=(AAT VAR BITMAP CFF COLOR DRAW OT_FONT_GLYPH_NAMES FACE_COLLECT_UNICODES LAYOUT_COLLECT_GLYPHS
+                MATH META NAME STYLE BUFFER_MESSAGE BUFFER_SERIALIZE BUFFER_VERIFY GETENV SETLOCALE OPEN MMAP
+                ATEXIT ERRNO MT) off=() u
+  for u in "${unused[@]}"; do off+=("-DHB_NO_$u"); done
   mkdir -p build-hb "$stage/include/harfbuzz"
-  em++ -O2 -std=c++11 -fno-exceptions -fno-rtti -DHAVE_FREETYPE=1 -I"$stage/include/freetype2" \
+  em++ "${opt[@]}" -std=c++11 -fno-exceptions -fno-rtti -DHAVE_FREETYPE=1 "${off[@]}" -I"$stage/include/freetype2" \
     -c harfbuzz-*/src/harfbuzz.cc -o build-hb/harfbuzz.o >&2
   emar rcs "$stage/lib/libharfbuzz.a" build-hb/harfbuzz.o
   cp harfbuzz-*/src/hb.h harfbuzz-*/src/hb-*.h "$stage/include/harfbuzz/"
@@ -93,7 +125,7 @@ build_harfbuzz() {
 # SDL2_ttf shaping with HarfBuzz, as Debian builds it.
 build_ttf() {
   mkdir -p build-ttf
-  emcc -O2 -DTTF_USE_HARFBUZZ=1 -I"$stage/include/SDL2" -I"$stage/include/freetype2" -I"$stage/include/harfbuzz" \
+  emcc "${opt[@]}" -DTTF_USE_HARFBUZZ=1 -I"$stage/include/SDL2" -I"$stage/include/freetype2" -I"$stage/include/harfbuzz" \
     -c libsdl2-ttf-*/SDL_ttf.c -o build-ttf/SDL_ttf.o >&2
   emar rcs "$stage/lib/libSDL2_ttf.a" build-ttf/SDL_ttf.o
   cp libsdl2-ttf-*/SDL_ttf.h "$stage/include/SDL2/"

@@ -28,7 +28,11 @@ var Module = (() => {
     canvas.style.height = page.screenHeight * scale / ratio + 'px';
   }
   fit();
-  window.addEventListener('resize', fit);
+  // The game runs a frame only when something may change: a new size is such a thing.
+  window.addEventListener('resize', () => {
+    fit();
+    if (page.program && page.endedWith === null) Module._skid_wake(page.program);
+  });
 
   page.context = () => page.context2d || (page.context2d = canvas.getContext('2d', { alpha: false }));
 

@@ -11,14 +11,13 @@ foreach(folder SKID_WEB_DEPS SKID_WEB_DATA)
   endif()
 endforeach()
 
-# The page downloads the module: optimised for size.
-set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
-set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Os")
+# The page downloads the module: optimised for size, the game and the libraries (bitcode, as
+# web/deps.sh builds them) as one program, so that only what the game reaches is kept.
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -flto -DNDEBUG")
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Oz -flto")
 
-# The handlers catch what a fault throws, so the whole game is built with exceptions; the C++
-# library of Debian's emscripten needs a hand with std::ranges (src/web/ranges_compat.h).
-target_compile_options(skidcore PUBLIC -fexceptions
-  "SHELL:-include ${CMAKE_CURRENT_SOURCE_DIR}/src/web/ranges_compat.h")
+# The handlers catch what a fault throws, so the whole game is built with exceptions.
+target_compile_options(skidcore PUBLIC -fexceptions)
 target_link_options(skidcore PUBLIC -fexceptions)
 
 file(GLOB WEB_FRONTEND_SOURCES CONFIGURE_DEPENDS src/frontend/*.cpp src/sound/sdl_*.cpp)

@@ -58,7 +58,8 @@ constexpr std::string_view kArms[kArmRows] = {
     ".S......S.  ..........  ........S.  .S........  ..........  ..........",
 };
 
-static_assert(std::ranges::all_of(kArms, [](std::string_view row) { return row.size() == 6 * (kFigureWidth + 2) - 2; }));
+static_assert(std::all_of(std::begin(kArms), std::end(kArms),
+                          [](std::string_view row) { return row.size() == 6 * (kFigureWidth + 2) - 2; }));
 
 // A pose's arms at row y of the figure.
 std::string_view arms(Pose pose, int y) { return kArms[y].substr(size_t(pose) * (kFigureWidth + 2), kFigureWidth); }

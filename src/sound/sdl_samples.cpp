@@ -43,7 +43,7 @@ std::shared_ptr<const Samples> converted(const WaveSamples& wave) {
   const std::span<const uint8_t> in = wide.empty() ? wave.frames : std::span<const uint8_t>(wide);
   if (in.size() > size_t(INT_MAX / cvt.len_mult)) return nullptr;
   std::vector<uint8_t> out(in.size() * size_t(cvt.len_mult));
-  std::ranges::copy(in, out.begin());
+  std::copy(in.begin(), in.end(), out.begin());
   cvt.buf = out.data();
   cvt.len = int(in.size());
   if (SDL_ConvertAudio(&cvt) != 0) return nullptr;

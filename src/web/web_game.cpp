@@ -8,6 +8,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "web/probe.h"
 
@@ -97,6 +98,13 @@ void WebGame::runUntil(int64_t us) {
     if (k > scheduler.currentTick()) scheduler.runTick(k);
   }
   scheduler.advanceTo(std::max(us, scheduler.nowUs()));
+}
+
+double WebGame::nextFrameMs() const {
+  const Scheduler& scheduler = app_.scheduler();
+  const int64_t due = scheduler.nextDueTick();
+  if (due < 0) return std::numeric_limits<double>::infinity();
+  return startMs_ + double(std::max(due, scheduler.currentTick() + 1) * scheduler.baseTickUs()) / 1000.0;
 }
 
 // ---------------------------------------------------------------------------------------------

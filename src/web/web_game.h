@@ -1,6 +1,6 @@
-// The game in a browser page: the program's windows on the page's desktop, driven by the browser's
-// animation frames. Every base tick runs at its time, as in the desktop game, however the browser
-// paces its frames; input runs at the time it came, after the ticks due before it.
+// The game in a browser page: the program's windows on the page's desktop. A frame runs when a base
+// tick falls due or input comes, and at no other time; every base tick runs at its time, as in the
+// desktop game, and input at the time it came, after the ticks due before it.
 #pragma once
 #include <SDL.h>
 
@@ -18,9 +18,12 @@ class WebGame {
  public:
   WebGame(App& app, WebSound& sound, SDL_Window* canvas);
 
-  // One animation frame: the page's size, input, the ticks due by now, the changed areas to the canvas.
+  // One frame: the page's size, input, the ticks due by now, the changed areas to the canvas.
   void frame();
   bool running() const { return app_.running(); }
+  // When the next frame is due on the page's clock (emscripten_get_now): the next armed timer's
+  // base tick; infinity when nothing is armed and only input can change what the page shows.
+  double nextFrameMs() const;
 
   // For the page's read-only hook; the reference stays valid until the next call.
   const char* read(const char* ref);

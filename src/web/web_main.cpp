@@ -2,11 +2,15 @@
 // screen's size, and reaches it through the functions below with the handle it gets at the start.
 #include <SDL.h>
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <exception>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -30,6 +34,9 @@ struct Program {
   skid::IconFileLoader icons{"."};
   std::unique_ptr<skid::App> app;
   std::unique_ptr<skid::WebGame> game;
+  // The one frame asked of the browser, if any, and when it is to run.
+  long wake = 0;
+  double wakeMs = std::numeric_limits<double>::infinity();
 
   explicit Program(SDL_Window* canvas) {
     skid::AppConfig config;
@@ -43,11 +50,34 @@ struct Program {
   }
 };
 
+void frame(void* arg);
+
+// The page runs a frame only when something may change what it shows: a base tick falls due, input
+// comes, the page changes size. An idle menu costs the browser nothing between them.
+void wakeAt(Program& p, double ms) {
+  if (ms >= p.wakeMs || !p.app->running()) return;  // the frame asked for comes soon enough
+  if (p.wake) emscripten_clear_timeout(p.wake);
+  p.wakeMs = ms;
+  // In whole milliseconds, rounded up: a browser may round a delay down, and a frame that came a
+  // little early would find its tick not yet due and have to ask again.
+  p.wake = emscripten_set_timeout(frame, std::max(0.0, std::ceil(ms - emscripten_get_now())), &p);
+}
+
+// SDL hears the browser's input in the page's own event handlers: each event asks for a frame,
+// but not the marker SDL_PollEvent itself queues to know where its reading stops.
+int onEvent(void* arg, SDL_Event* e) {
+  if (e->type != SDL_POLLSENTINEL) wakeAt(*static_cast<Program*>(arg), emscripten_get_now());
+  return 0;
+}
+
 void frame(void* arg) {
   Program& p = *static_cast<Program*>(arg);
+  p.wake = 0;
+  p.wakeMs = std::numeric_limits<double>::infinity();
   p.game->frame();
-  if (p.app->running()) return;
-  emscripten_cancel_main_loop();
+  if (p.app->running()) return wakeAt(p, p.game->nextFrameMs());
+  if (p.wake) emscripten_clear_timeout(p.wake);  // asked for by input that came before the end
+  SDL_DelEventWatch(onEvent, &p);
   p.sound.silence();
   page_ended(p.app->exitCode());
 }
@@ -61,6 +91,9 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* skid_read(Program* p, const char* ref) { return p->game->read(ref); }
 // Where a player clicks control NAME: "x y" in screen pixels ("" for an unknown control).
 EMSCRIPTEN_KEEPALIVE const char* skid_centre(Program* p, const char* ref) { return p->game->centreOf(ref); }
+
+// The page changed size.
+EMSCRIPTEN_KEEPALIVE void skid_wake(Program* p) { wakeAt(*p, emscripten_get_now()); }
 
 // The page's on-screen driving buttons press exactly the keyboard's keys: Insert, Ctrl+Insert, Delete.
 EMSCRIPTEN_KEEPALIVE void skid_press_key(int which) {
@@ -93,10 +126,11 @@ int main() {
     // One SDL window is the page's canvas: it brings the browser's pointer, keys and text as SDL events.
     SDL_Window* canvas = SDL_CreateWindow("Skidmoor", 0, 0, 1, 1, 0);
     if (!canvas) throw std::runtime_error(std::string("cannot open the canvas: ") + SDL_GetError());
-    // The program lives as long as the page: main returns, the animation frames go on.
+    // The program lives as long as the page: main returns, the frames go on.
     Program* program = std::make_unique<Program>(canvas).release();
     page_started(program);
-    emscripten_set_main_loop_arg(frame, program, 0, false);
+    SDL_AddEventWatch(onEvent, program);
+    wakeAt(*program, emscripten_get_now());
   } catch (const std::exception& e) {
     page_failed(e.what());
     return 1;

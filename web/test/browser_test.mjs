@@ -72,6 +72,22 @@ async function playerSession(session) {
              nativePicture('wait 9300\nclick BitBtn33\nwait 200', screen[0], screen[1] - kMenuBarHeight));
   await shot(game, 'web-menu');
 
+  // At rest the menu's timers tick on, but what they do changes nothing on the screen: nothing goes
+  // to the canvas.
+  const timeBefore = await game.read('app.time');
+  const uploads = await game.page.evaluate(async () => {
+    const context = Module.skidPage.context();
+    const put = context.putImageData;
+    let count = 0;
+    context.putImageData = (...args) => { ++count; return put.apply(context, args); };
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    context.putImageData = put;
+    return count;
+  });
+  check(uploads === 0, `the menu at rest sent ${uploads} pictures to the canvas in a second`);
+  const timeAfter = await game.read('app.time');
+  check(timeAfter > timeBefore, `the menu at rest: app.time ${timeBefore} -> ${timeAfter}`);
+
   // Training, Start, and three seconds of a held Insert drive the car to the right.
   await game.click('BitBtn15');
   await game.click('BitBtn17');
