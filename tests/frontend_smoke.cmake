@@ -1,6 +1,5 @@
 # Smoke tests of the real front end in a virtual X server (tests/frontend_smoke.sh): both programs,
 # with no window manager and under openbox; and the full game with no display at all.
-find_program(SKID_XVFB_RUN xvfb-run)
 find_program(SKID_XDOTOOL xdotool)
 find_program(SKID_XWININFO xwininfo)
 find_program(SKID_XPROP xprop)
@@ -24,12 +23,8 @@ if(TARGET skidgame AND SKID_XVFB_RUN AND SKID_XDOTOOL AND SKID_XWININFO AND SKID
     foreach(manager ${managers})
       # From the build folder, which holds the Data/ files the full game reads. The game runs twice:
       # an X server that resets when its last client leaves refuses some connections meanwhile.
-      add_test(NAME frontend.smoke.${game}.${manager}
-               COMMAND ${SKID_XVFB_RUN} -a -s "-screen 0 1280x1024x24 -noreset" sh ${CMAKE_CURRENT_LIST_DIR}/frontend_smoke.sh
-                       $<TARGET_FILE:${game}> $<TARGET_FILE:send_wm_delete> ${manager}
-               WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-      set_tests_properties(frontend.smoke.${game}.${manager} PROPERTIES TIMEOUT 90 ENVIRONMENT
-                           "${SKID_SMOKE_ENVIRONMENT}")
+      skid_window_test(frontend.smoke.${game}.${manager} 1280x1024 90 frontend_smoke.sh
+                       $<TARGET_FILE:${game}> $<TARGET_FILE:send_wm_delete> ${manager})
     endforeach()
   endforeach()
 else()

@@ -1,6 +1,5 @@
 # The real game on high-density desktops (tests/high_density.sh): at 192 dpi enlarged twice, at 96 dpi
 # unchanged; each compared with the script runner's pictures of the logical screen.
-find_program(SKID_XVFB_RUN xvfb-run)
 find_program(SKID_XDOTOOL xdotool)
 find_program(SKID_XRDB xrdb)
 pkg_check_modules(SKID_X11 IMPORTED_TARGET x11)
@@ -14,12 +13,8 @@ if(TARGET skidgame AND SKID_XVFB_RUN AND SKID_XDOTOOL AND SKID_XRDB AND SKID_X11
     list(GET desktop 1 scale)
     list(GET desktop 2 device)
     list(GET desktop 3 logical)
-    add_test(NAME frontend.high_density.${dpi}dpi
-             COMMAND ${SKID_XVFB_RUN} -a -s "-screen 0 ${device}x24 -noreset" sh ${CMAKE_CURRENT_LIST_DIR}/high_density.sh
+    skid_window_test(frontend.high_density.${dpi}dpi ${device} 120 high_density.sh
                      $<TARGET_FILE:skidgame-plain> $<TARGET_FILE:skidgame-sim> $<TARGET_FILE:window_picture>
-                     ${dpi} ${scale} ${logical}
-             WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-    set_tests_properties(frontend.high_density.${dpi}dpi PROPERTIES TIMEOUT 120 ENVIRONMENT
-      "SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp")
+                     ${dpi} ${scale} ${logical})
   endforeach()
 endif()
