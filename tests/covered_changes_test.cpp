@@ -10,6 +10,7 @@
 
 #include "app/controls.h"
 #include "app/window.h"
+#include "place_control.h"
 
 namespace skid {
 namespace {
@@ -37,9 +38,7 @@ class CoveredChanges : public ::testing::TestWithParam<Steps> {
 
   template <class T>
   T& add(const char* name, Control* parent, int32_t l, int32_t t, int32_t w, int32_t h) {
-    T& c = window.add(std::make_unique<T>(window, name), parent);
-    c.setBounds(l, t, w, h);
-    return c;
+    return placeControl<T>(window, name, parent, l, t, w, h);
   }
 };
 

@@ -11,6 +11,7 @@
 #include "app/window.h"
 #include "frontend/frame.h"
 #include "frontend/painter.h"
+#include "place_control.h"
 
 namespace skid {
 namespace {
@@ -32,9 +33,7 @@ class Painter : public ::testing::Test {
 
   template <class T>
   T& add(const char* name, Control* parent, int32_t l, int32_t t, int32_t w, int32_t h) {
-    T& c = window.add(std::make_unique<T>(window, name), parent);
-    c.setBounds(l, t, w, h);
-    return c;
+    return placeControl<T>(window, name, parent, l, t, w, h);
   }
   Panel& panel(const char* name, Control* parent, int32_t l, int32_t t, int32_t w, int32_t h) {
     Panel& p = add<Panel>(name, parent, l, t, w, h);
