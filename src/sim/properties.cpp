@@ -1,6 +1,8 @@
 #include "sim/properties.h"
 
+#include "app/app.h"
 #include "app/controls.h"
+#include "app/counters.h"
 #include "app/menu.h"
 #include "app/window.h"
 #include "timing/timer.h"
@@ -71,6 +73,23 @@ std::optional<Value> windowProperty(const Window& w, std::string_view prop) {
     if (what == "Position") return int64_t(bar->position);
   }
   return std::nullopt;
+}
+
+std::optional<Value> gameValue(const App& app, std::string_view ref) {
+  const std::pair<std::string_view, const Counter*> counters[] = {
+      {"points", &points}, {"power", &power}, {"turboPower", &turboPower}, {"hudTime", &hudTime}, {"resultTime", &resultTime}};
+  for (const auto& [name, counter] : counters)
+    if (ref == name) return int64_t(int32_t(*counter));
+  if (ref == "app.running") return app.running();
+  return std::nullopt;
+}
+
+std::string timeText(int64_t us) {
+  std::string text = std::to_string(us / 1000);
+  if (us % 1000 == 0) return text;
+  std::string decimals = std::to_string(1000 + us % 1000).substr(1);
+  while (decimals.back() == '0') decimals.pop_back();
+  return text + "." + decimals;
 }
 
 std::string formatValue(const Value& v) {

@@ -8,6 +8,7 @@
 #include <variant>
 
 namespace skid {
+class App;
 class Control;
 class Window;
 }  // namespace skid
@@ -19,6 +20,14 @@ using Value = std::variant<int64_t, bool, std::string>;
 // Empty when the kind has no such property.
 std::optional<Value> controlProperty(const Control& c, std::string_view prop);
 std::optional<Value> windowProperty(const Window& w, std::string_view prop);
+
+// What a reference names besides controls and windows: the five counters and app.running. Empty for
+// any other reference.
+std::optional<Value> gameValue(const App& app, std::string_view ref);
+
+// app.time as print shows it: milliseconds, whole when they are, else with the decimals they need
+// (15.625).
+std::string timeText(int64_t us);
 
 // How print shows a value: integers plain, booleans true/false, strings in double quotes.
 std::string formatValue(const Value& v);

@@ -7,13 +7,11 @@
 #include <istream>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
 
 #include "app/controls.h"
-#include "app/counters.h"
 #include "app/input.h"
 #include "app/keys.h"
 #include "frontend/painter.h"
@@ -275,14 +273,9 @@ class Runner {
   }
 
   Value read(const std::string& ref) {
-    if (ref == "points") return int64_t(int32_t(points));
-    if (ref == "power") return int64_t(int32_t(power));
-    if (ref == "turboPower") return int64_t(int32_t(turboPower));
-    if (ref == "hudTime") return int64_t(int32_t(hudTime));
-    if (ref == "resultTime") return int64_t(int32_t(resultTime));
+    if (auto v = gameValue(s_.app(), ref)) return *v;
     if (ref == "sound.last") return s_.sound().last;
     if (ref == "sound.count") return s_.sound().count;
-    if (ref == "app.running") return s_.app().running();
     // Form1.Prop and Form3.Prop are the windows' own, HorzScrollBar.Position among them.
     for (const char* name : {"Form1", "Form3"})
       if (ref.rfind(std::string(name) + ".", 0) == 0)
@@ -297,15 +290,7 @@ class Runner {
   }
 
   std::string readText(const std::string& ref) {
-    if (ref == "app.time") {
-      const int64_t us = s_.nowUs();
-      if (us % 1000 == 0) return std::to_string(us / 1000);
-      std::ostringstream o;
-      o << us / 1000 << '.';
-      std::string frac = std::to_string(1000 + us % 1000).substr(1);
-      while (frac.back() == '0') frac.pop_back();
-      return o.str() + frac;
-    }
+    if (ref == "app.time") return timeText(s_.nowUs());
     return shown(read(ref));
   }
 

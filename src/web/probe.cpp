@@ -1,7 +1,6 @@
 #include "web/probe.h"
 
 #include "app/app.h"
-#include "app/counters.h"
 #include "sim/properties.h"
 #include "web/web_sound.h"
 
@@ -10,23 +9,6 @@ namespace skid {
 namespace {
 
 using sim::Value;
-
-// app.time in ms: whole when it is, else with the decimals it needs (15.625).
-std::string timeText(int64_t us) {
-  std::string text = std::to_string(us / 1000);
-  if (us % 1000 == 0) return text;
-  std::string decimals = std::to_string(1000 + us % 1000).substr(1);
-  while (decimals.back() == '0') decimals.pop_back();
-  return text + "." + decimals;
-}
-
-std::optional<Value> counter(std::string_view ref) {
-  const std::pair<std::string_view, const Counter*> counters[] = {
-      {"points", &points}, {"power", &power}, {"turboPower", &turboPower}, {"hudTime", &hudTime}, {"resultTime", &resultTime}};
-  for (const auto& [name, c] : counters)
-    if (ref == name) return int64_t(int32_t(*c));
-  return std::nullopt;
-}
 
 // NAME or Form3.NAME
 std::pair<Window*, Control*> control(App& app, std::string_view ref) {
@@ -39,10 +21,9 @@ std::pair<Window*, Control*> control(App& app, std::string_view ref) {
 }
 
 std::optional<Value> read(App& app, const WebSound& sound, std::string_view ref) {
-  if (auto v = counter(ref)) return v;
+  if (auto v = sim::gameValue(app, ref)) return v;
   if (ref == "sound.last") return sound.last();
   if (ref == "sound.count") return sound.count();
-  if (ref == "app.running") return app.running();
   for (auto [name, window] : {std::pair{"Form1.", &app.form1Window()}, std::pair{"Form3.", &app.form3Window()}})
     if (ref.starts_with(name))
       if (auto v = sim::windowProperty(*window, ref.substr(6))) return v;
@@ -55,7 +36,7 @@ std::optional<Value> read(App& app, const WebSound& sound, std::string_view ref)
 }  // namespace
 
 std::optional<std::string> readReference(App& app, const WebSound& sound, std::string_view ref) {
-  if (ref == "app.time") return timeText(app.scheduler().nowUs());
+  if (ref == "app.time") return sim::timeText(app.scheduler().nowUs());
   const std::optional<Value> v = read(app, sound, ref);
   if (!v) return std::nullopt;
   return sim::formatValue(*v);
