@@ -4,13 +4,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
-#include "app/data_file.h"
-#include "app/file_bytes.h"
+#include "app/stamped_cache.h"
 #include "sound/alert_chime.h"
 #include "sound/wave_file.h"
 #include "sound/wave_header.h"
@@ -35,13 +33,7 @@ struct SdlSound::Device {
 
   SharedSamples alert;
   SharedSamples file;  // the file playing or last played, kept alive while the device reads it
-  // The music restarts every 115 s, often in the middle of a race: a file whose content is unchanged
-  // is not decoded again, so it starts at once. A file that went away or changed is read afresh.
-  struct Decoded {
-    FileStamp stamp;
-    SharedSamples samples;
-  };
-  std::unordered_map<std::string, Decoded> decoded;
+  StampedCache<Samples> decoded;
 
   static void SDLCALL fill(void* self, Uint8* stream, int length) { static_cast<Device*>(self)->fill(stream, size_t(length)); }
 
@@ -68,22 +60,6 @@ struct SdlSound::Device {
     const bool sounding = current && position < current->bytes().size();
     SDL_UnlockAudioDevice(id);
     return sounding;
-  }
-
-  SharedSamples load(const std::string& full) {
-    const std::optional<FileStamp> stamp = FileStamp::of(full);
-    if (!stamp) {
-      decoded.erase(full);
-      return nullptr;
-    }
-    if (auto it = decoded.find(full); it != decoded.end() && it->second.stamp == *stamp) return it->second.samples;
-    // A changed file goes before its new content is decoded: one file is never held twice.
-    decoded.erase(full);
-    // What is checked is what is decoded: the file is read once, whole.
-    std::optional<std::vector<uint8_t>> bytes = readFileBytes(full, kMaxSoundFileBytes);
-    SharedSamples samples = bytes ? decodeSound(std::move(*bytes)) : nullptr;
-    if (samples) decoded[full] = Decoded{*stamp, samples};
-    return samples;
   }
 
   // Made once the audio subsystem is up, which it takes down again.
@@ -119,7 +95,8 @@ void SdlSound::play(const std::string& path) {
   // the next one is decoded.
   device_->start(nullptr);
   device_->file.reset();
-  device_->file = device_->load(inFolder(baseDir_, path));
+  device_->file = device_->decoded.load(inFolder(baseDir_, path), kMaxSoundFileBytes,
+                                        [](std::vector<uint8_t> file) { return decodeSound(std::move(file)); });
   last_ = device_->file ? SoundOutcome::File : SoundOutcome::Alert;
   device_->start(device_->file ? device_->file.get() : device_->alert.get());
 }
