@@ -21,6 +21,11 @@ using SharedSamples = std::shared_ptr<const Samples>;
 
 constexpr uint16_t kDeviceFrames = 1024;  // about 46 ms a callback
 
+// Room for one of the game's music tracks (4.9 MB each) with the effects, but not for both tracks:
+// a restart of the music playing is at once, a switch to the other track reads it again (a few
+// milliseconds, at a click on the menu).
+constexpr uint64_t kKeptSoundBytes = 6 * 1024 * 1024;
+
 }  // namespace
 
 // The device plays one sound from its start to its end, then silence. Mono at the files' rate: the
@@ -33,7 +38,7 @@ struct SdlSound::Device {
 
   SharedSamples alert;
   SharedSamples file;  // the file playing or last played, kept alive while the device reads it
-  StampedCache<Samples> decoded;
+  StampedCache<Samples> decoded{kKeptSoundBytes};
 
   static void SDLCALL fill(void* self, Uint8* stream, int length) { static_cast<Device*>(self)->fill(stream, size_t(length)); }
 
