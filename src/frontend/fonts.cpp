@@ -319,17 +319,21 @@ class KeptWidths {
     if (const auto it = ofFace.find(text); it != ofFace.end()) return it->second;
     const LoadedFace& f = book().face(style);
     const int w = f.bitmap ? bitmapWidth(f, style, text) : outlineWidth(f, text);
-    if (bytes_ + text.size() > kBudgetBytes) {
+    const size_t cost = text.size() + kEntryBytes;
+    if (bytes_ + cost > kBudgetBytes) {
       faces_.clear();
       bytes_ = 0;
     }
-    bytes_ += text.size();
+    bytes_ += cost;
     faces_[faceKey(style)].emplace(text, w);
     return w;
   }
 
  private:
-  static constexpr size_t kBudgetBytes = 256 << 10;  // of texts: far more than every caption of every screen
+  static constexpr size_t kBudgetBytes = 256 << 10;  // far more than every caption of every screen
+  // What the map keeps beside a text's own bytes: its node, hash and width. A race's clock label
+  // adds a short text every second, which would otherwise cost several times what it counts.
+  static constexpr size_t kEntryBytes = sizeof(std::string) + 4 * sizeof(void*);
 
   struct TextHash {
     using is_transparent = void;  // looked up by string_view, without making a string

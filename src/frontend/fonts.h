@@ -19,8 +19,9 @@ struct TextMask {
   std::vector<uint8_t> alpha;
 };
 
-// Every caption and label of every screen takes some 50 KB: only texts that changed age out.
-constexpr size_t kKeptTextBudget = size_t(4) << 20;
+// Every caption and label of every screen takes some 50 KB: only texts that changed age out (a
+// race's clock adds one a second), so a long session stays within this.
+constexpr size_t kKeptTextBudget = size_t(1) << 20;
 
 // A kept text. The reference stays valid until the next call of render().
 const TextMask& render(const TextStyle& style, std::string_view text);

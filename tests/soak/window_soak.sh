@@ -39,9 +39,19 @@ fail() {
 
 # The Exit button ("be" on the main menu panel "menu") in window pixels: the main window's menu bar
 # is 19 pixels high, and the button sits in the panel's client area. Clicks keep 8 pixels away.
+form_data="$here/../../src/playfield/form1_data.cpp"
+# Rows of the form data, each on one line.
+rows=$(sed -e ':a' -e 'N' -e '$!ba' -e 's/,\n *\./, ./g' "$form_data")
 bounds_of() {
-  sed -n "s/.*\.name = \"$1\",.*\.left = \(-\?[0-9]*\), \.top = \(-\?[0-9]*\), \.width = \([0-9]*\), \.height = \([0-9]*\).*/\1 \2 \3 \4/p" \
-    "$here/../../src/playfield/form1_data.cpp"
+  sed -n "s/.*\.name = \"$1\",.*\.left = \(-\?[0-9]*\), \.top = \(-\?[0-9]*\), \.width = \([0-9]*\), \.height = \([0-9]*\).*/\1 \2 \3 \4/p" <<<"$rows"
+}
+# The middle of a button that lies on the client area or on a panel there, in window pixels.
+middle_of() {
+  local x y w h parent px=0 py=0
+  read -r x y w h <<<"$(bounds_of "$1")"
+  parent=$(sed -n "s/.*\.name = \"$1\", \.parent = \"\([^\"]*\)\".*/\1/p" <<<"$rows")
+  [ -n "$parent" ] && read -r px py _ _ <<<"$(bounds_of "$parent")"
+  echo $((px + x + w / 2)) $((19 + py + y + h / 2))
 }
 read -r menu_x menu_y _ _ <<<"$(bounds_of menu)"
 read -r be_x be_y be_w be_h <<<"$(bounds_of be)"
@@ -67,6 +77,27 @@ done
 [ -n "$main" ] || fail "the main window never appeared"
 # The intro lasts twelve seconds; then the main menu fills the screen.
 sleep 14
+
+click_on() {
+  local x y
+  read -r x y <<<"$(middle_of "$1")"
+  xdotool mousemove "$x" "$y" click 1
+  sleep 1
+}
+drive() {
+  xdotool keydown Insert
+  sleep 3
+  xdotool keyup Insert
+}
+# Before the random input, a race of each kind: what the game makes once and keeps (the level's
+# night playfield, the level's music in place of the menu's) is then made before memory is watched.
+click_on BitBtn11  # Start levels
+click_on BitBtn17  # Start
+drive
+click_on BitBtn2   # Menu
+click_on BitBtn15  # Training
+click_on BitBtn17
+drive
 
 # Keys a player might press: driving, focus, typing. Never Return or Space, which press the focused
 # button, and that could be Exit.
