@@ -3,6 +3,7 @@
 // alert instead).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdlib>
 #include <cstring>
@@ -35,7 +36,7 @@ std::vector<int16_t> decoded(const Bytes& file) {
   const auto samples = decodeSound(file);
   if (!samples) return {};
   std::vector<int16_t> out(samples->bytes().size() / 2);
-  std::memcpy(out.data(), samples->bytes().data(), out.size() * 2);
+  std::copy_n(samples->bytes().data(), out.size() * 2, reinterpret_cast<uint8_t*>(out.data()));
   return out;
 }
 
@@ -87,7 +88,9 @@ TEST(SoundDecode, ResamplesToThePlaybackRate) {
     std::memcpy(samples.data(), level.data(), samples.size());
     const std::vector<int16_t> got = decoded(wave({formatChunk({.rate = rate}), chunk("data", samples)}));
     EXPECT_NEAR(double(got.size()), kPlaybackRate / 2.0, 2) << rate << " Hz";
-    if (!got.empty()) EXPECT_NEAR(got[got.size() / 2], 8000, 80) << rate << " Hz";
+    if (!got.empty()) {
+      EXPECT_NEAR(got[got.size() / 2], 8000, 80) << rate << " Hz";
+    }
   }
 }
 

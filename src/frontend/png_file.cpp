@@ -54,6 +54,7 @@ class ChunkWriter {
   }
 
   void write(std::span<const uint8_t> bytes) {
+    if (bytes.empty()) return;  // an empty chunk's data may have no address, which fwrite may not take
     if (error_ == 0 && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) error_ = errno ? errno : EIO;
   }
 
