@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -56,34 +57,50 @@ TEST_F(StampedCacheTest, AnUnchangedFileIsDecodedOnceAndAChangedOneAgain) {
   EXPECT_FALSE(decodedAgain(cache, "a"));
 }
 
-// Two tracks of 600 bytes and an effect of 100 under a budget of 1000: a track and the effect stay,
-// never both tracks.
-TEST_F(StampedCacheTest, TheBudgetKeepsTheFilesLoadedLast) {
+// One load: the file, and whether it had to be read and decoded again.
+struct Load {
+  const char* file;
+  bool decoded;
+};
+
+struct BudgetCase {
+  const char* name;
+  std::vector<std::pair<const char*, size_t>> files;  // name and size
+  std::vector<Load> loads;
+};
+
+void PrintTo(const BudgetCase& c, std::ostream* os) { *os << c.name; }
+
+class StampedCacheBudget : public StampedCacheTest, public ::testing::WithParamInterface<BudgetCase> {};
+
+// Under a budget of 1000 bytes.
+TEST_P(StampedCacheBudget, KeepsTheFilesLoadedLast) {
   StampedCache<size_t> cache(1000);
-  write("menu", 600);
-  write("level", 600);
-  write("effect", 100);
-  EXPECT_TRUE(decodedAgain(cache, "menu"));
-  EXPECT_TRUE(decodedAgain(cache, "effect"));
-  EXPECT_FALSE(decodedAgain(cache, "menu"));   // a restart after the effect
-  EXPECT_TRUE(decodedAgain(cache, "level"));   // drops the effect, loaded longest ago, then the menu's
-  EXPECT_FALSE(decodedAgain(cache, "level"));
-  EXPECT_TRUE(decodedAgain(cache, "effect"));
-  EXPECT_TRUE(decodedAgain(cache, "menu"));    // drops the level's track
-  EXPECT_FALSE(decodedAgain(cache, "effect"));
-  EXPECT_TRUE(decodedAgain(cache, "level"));
+  for (const auto& [name, size] : GetParam().files) write(name, size);
+  int step = 0;
+  for (const Load& load : GetParam().loads) EXPECT_EQ(decodedAgain(cache, load.file), load.decoded) << "load " << ++step << ", " << load.file;
 }
 
-TEST_F(StampedCacheTest, AFileLargerThanTheBudgetIsKeptAlone) {
-  StampedCache<size_t> cache(1000);
-  write("small", 100);
-  write("huge", 5000);
-  EXPECT_TRUE(decodedAgain(cache, "small"));
-  EXPECT_TRUE(decodedAgain(cache, "huge"));
-  EXPECT_FALSE(decodedAgain(cache, "huge"));
-  EXPECT_TRUE(decodedAgain(cache, "small"));
-  EXPECT_TRUE(decodedAgain(cache, "huge"));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Loads, StampedCacheBudget,
+    ::testing::Values(
+        // Two tracks and an effect: a track and the effect stay, never both tracks.
+        BudgetCase{"TwoTracksAndAnEffect",
+                   {{"menu", 600}, {"level", 600}, {"effect", 100}},
+                   {{"menu", true},
+                    {"effect", true},
+                    {"menu", false},  // a restart after the effect
+                    {"level", true},  // drops the effect, loaded longest ago, then the menu's track
+                    {"level", false},
+                    {"effect", true},
+                    {"menu", true},  // drops the level's track
+                    {"effect", false},
+                    {"level", true}}},
+        // A file larger than the budget is kept, alone.
+        BudgetCase{"AFileLargerThanTheBudget",
+                   {{"small", 100}, {"huge", 5000}},
+                   {{"small", true}, {"huge", true}, {"huge", false}, {"small", true}, {"huge", true}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace skid
