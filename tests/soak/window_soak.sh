@@ -25,6 +25,9 @@ if [ -z "${SKID_SOAK_IN_XVFB:-}" ]; then
 fi
 
 export SDL_AUDIODRIVER=dummy
+# In a sanitizer build, freed blocks otherwise wait in a quarantine of up to 256 MB, which would read
+# as growth here: they are handed back at once instead.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=0}
 [ -f "$here/../lsan.supp" ] && export LSAN_OPTIONS="suppressions=$here/../lsan.supp"
 seed=${SEED:-$(date +%s)}
 warmup=${WARMUP:-60}
