@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/window.h"
-#include "frontend/painter.h"
+#include "paint/painter.h"
 #include "sim/session.h"
 
 namespace {

@@ -9,8 +9,8 @@
 
 #include "app/controls.h"
 #include "app/window.h"
-#include "frontend/looks.h"
-#include "frontend/text_field.h"
+#include "paint/looks.h"
+#include "paint/text_field.h"
 
 namespace {
 

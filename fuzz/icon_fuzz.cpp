@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "app/ico_decode.h"
-#include "app/ico_header.h"
+#include "files/ico_decode.h"
+#include "files/ico_header.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto picture = skid::decodeIcon({data, size});

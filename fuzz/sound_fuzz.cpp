@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "files/wave_header.h"
 #include "sound/sdl_samples.h"
-#include "sound/wave_header.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "frontend/desktop_scale.h"
-#include "frontend/enlarge.h"
+#include "desktop/desktop_scale.h"
+#include "desktop/enlarge.h"
 
 namespace skid {
 namespace {

@@ -13,10 +13,10 @@
 #include "app/focus.h"
 #include "app/input.h"
 #include "app/keys.h"
-#include "frontend/fonts.h"
-#include "frontend/key_codes.h"
-#include "frontend/painter.h"
-#include "frontend/range_geometry.h"
+#include "input/key_codes.h"
+#include "paint/fonts.h"
+#include "paint/painter.h"
+#include "paint/range_geometry.h"
 #include "screens_player.h"
 
 namespace skid {

@@ -7,8 +7,8 @@
 
 #include "app/controls.h"
 #include "app/window.h"
-#include "frontend/frame.h"
-#include "frontend/painter.h"
+#include "paint/frame.h"
+#include "paint/painter.h"
 
 namespace skid {
 namespace {

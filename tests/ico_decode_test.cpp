@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ico_decode.h"
-#include "app/little_endian.h"
+#include "files/ico_decode.h"
+#include "files/little_endian.h"
 
 namespace skid {
 namespace {

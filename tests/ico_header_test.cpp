@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "app/ico_header.h"
-#include "app/little_endian.h"
-#include "frontend/icon_file_loader.h"
+#include "files/ico_header.h"
+#include "files/icon_file_loader.h"
+#include "files/little_endian.h"
 
 namespace skid {
 namespace {

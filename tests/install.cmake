@@ -15,7 +15,7 @@ add_test(NAME install.stage COMMAND sh ${scripts}/stage.sh ${CMAKE_COMMAND} ${CM
 set_tests_properties(install.stage PROPERTIES FIXTURES_SETUP skid_installed RESOURCE_LOCK skid_install_rules)
 
 add_executable(icon_check ${scripts}/icon_check.cpp)
-target_link_libraries(icon_check PRIVATE skidfront)
+target_link_libraries(icon_check PRIVATE skidcore PkgConfig::ZLIB)
 
 # name|command|arguments...
 string(REPLACE ";" "|" sizes "${SKIDMOOR_ICON_SIZES}")

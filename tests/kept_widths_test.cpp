@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/fonts.h"
+#include "paint/fonts.h"
 #include "text_style_of.h"
 
 namespace skid {

@@ -9,8 +9,8 @@
 #include "app/controls.h"
 #include "app/menu.h"
 #include "app/window.h"
-#include "frontend/frame.h"
-#include "frontend/painter.h"
+#include "paint/frame.h"
+#include "paint/painter.h"
 #include "place_control.h"
 
 namespace skid {

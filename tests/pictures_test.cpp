@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <set>
 
-#include "app/pixmap.h"
+#include "files/pixmap.h"
 #include "playfield/pictures.h"
 
 namespace skid::playfield {

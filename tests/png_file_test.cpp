@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "frontend/png_file.h"
+#include "files/png_file.h"
 #include "png_read.h"
 
 namespace skid {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/pixmap.h"
+#include "files/pixmap.h"
 
 namespace skid::testing {
 

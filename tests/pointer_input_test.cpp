@@ -8,10 +8,10 @@
 #include "app/controls.h"
 #include "app/keys.h"
 #include "app/window.h"
-#include "frontend/fonts.h"
-#include "frontend/pointer_input.h"
-#include "frontend/range_geometry.h"
-#include "frontend/text_field.h"
+#include "input/pointer_input.h"
+#include "paint/fonts.h"
+#include "paint/range_geometry.h"
+#include "paint/text_field.h"
 #include "sim/session.h"
 
 namespace skid {

@@ -7,8 +7,8 @@
 #include "app/controls.h"
 #include "app/input.h"
 #include "app/window.h"
-#include "frontend/painter.h"
-#include "frontend/pointer_input.h"
+#include "input/pointer_input.h"
+#include "paint/painter.h"
 #include "sim/session.h"
 
 namespace skid {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/icon_file_loader.h"
+#include "files/icon_file_loader.h"
 #include "sound/sdl_sound.h"
 
 namespace skid {

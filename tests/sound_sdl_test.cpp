@@ -14,8 +14,8 @@
 
 #include <unistd.h>
 
+#include "files/wave_file.h"
 #include "sound/sdl_sound.h"
-#include "sound/wave_file.h"
 
 namespace skid {
 namespace {

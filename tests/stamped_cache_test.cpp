@@ -11,7 +11,7 @@
 
 #include <unistd.h>
 
-#include "app/stamped_cache.h"
+#include "files/stamped_cache.h"
 
 namespace skid {
 namespace {

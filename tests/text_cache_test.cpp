@@ -11,11 +11,11 @@
 
 #include "app/controls.h"
 #include "app/window.h"
-#include "frontend/canvas.h"
-#include "frontend/fonts.h"
-#include "frontend/looks.h"
-#include "frontend/text_cache.h"
-#include "frontend/text_field.h"
+#include "paint/canvas.h"
+#include "paint/fonts.h"
+#include "paint/looks.h"
+#include "paint/text_cache.h"
+#include "paint/text_field.h"
 #include "text_style_of.h"
 
 namespace skid {

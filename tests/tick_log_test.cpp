@@ -1,7 +1,7 @@
 // The loop's tick log (SKIDMOOR_TICK_LOG): bench/peers reads it to hold the game's tick lateness
 // against a plain sleeper, so it must hold every value in order, keep what the file had, and stay
 // out of the file while the game runs.
-#include "frontend/tick_log.h"
+#include "desktop/tick_log.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/little_endian.h"
+#include "files/little_endian.h"
 
 namespace skid::testing {
 

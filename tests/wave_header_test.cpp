@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "files/wave_file.h"
+#include "files/wave_header.h"
 #include "sound/sdl_samples.h"
-#include "sound/wave_file.h"
-#include "sound/wave_header.h"
 #include "wave_bytes.h"
 
 namespace skid {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "frontend/png_file.h"
+#include "files/png_file.h"
 #include "playfield/form_data.h"
 #include "playfield/pictures.h"
 

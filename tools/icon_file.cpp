@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/little_endian.h"
+#include "files/little_endian.h"
 
 namespace skid::tools {
 

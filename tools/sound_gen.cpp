@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "effects.h"
+#include "files/wave_file.h"
 #include "output_file.h"
 #include "songs.h"
-#include "sound/wave_file.h"
 #include "synth.h"
 
 namespace {

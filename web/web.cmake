@@ -1,7 +1,7 @@
 # The game in a browser page (make web), included by the top-level CMakeLists.txt under Emscripten
 # in place of the desktop programs, tests, tools and packaging. The headless game (skidcore) is the
-# desktop's; the painter and the input paths are the desktop's sources; src/web/ holds the page's
-# desktop, loop and hook.
+# desktop's; the painter (src/paint/), the input translation (src/input/) and the sound backend are
+# shared with the desktop front end; src/web/ holds the page's desktop, loop and hook.
 
 set(SKID_WEB_DEPS "" CACHE PATH "The web libraries, as web/deps.sh built them")
 set(SKID_WEB_DATA "" CACHE PATH "A native build folder holding the generated Data/ and td.wav")
@@ -20,21 +20,16 @@ set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Oz -flto")
 target_compile_options(skidcore PUBLIC -fexceptions)
 target_link_options(skidcore PUBLIC -fexceptions)
 
-file(GLOB WEB_FRONTEND_SOURCES CONFIGURE_DEPENDS src/frontend/*.cpp src/sound/sdl_*.cpp)
-# The desktop's windows, loop, X11, its high-density enlarging and screenshot files are the desktop
-# game's alone: the page enlarges through the browser.
-list(FILTER WEB_FRONTEND_SOURCES EXCLUDE REGEX
-     ".*/frontend/(game_loop|sdl_window|x11_[a-z_]+|desktop_scale|enlarge|tick_log|png_file|main_[a-z]+)\\.cpp$")
-file(GLOB WEB_SOURCES CONFIGURE_DEPENDS src/web/*.cpp)
+file(GLOB WEB_SOURCES CONFIGURE_DEPENDS src/web/*.cpp src/paint/*.cpp src/input/*.cpp src/sound/sdl_*.cpp)
 
 set(WEB_SITE ${CMAKE_BINARY_DIR}/site)
-add_executable(skidmoor ${WEB_SOURCES} ${WEB_FRONTEND_SOURCES} src/screens/icon_cycle.cpp src/sim/properties.cpp)
+add_executable(skidmoor ${WEB_SOURCES} src/screens/icon_cycle.cpp)
 set_target_properties(skidmoor PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${WEB_SITE})
 target_include_directories(skidmoor PRIVATE ${SKID_WEB_DEPS}/include/SDL2)
 target_link_libraries(skidmoor PRIVATE skidcore
   ${SKID_WEB_DEPS}/lib/libSDL2_ttf.a ${SKID_WEB_DEPS}/lib/libharfbuzz.a ${SKID_WEB_DEPS}/lib/libfreetype.a
   ${SKID_WEB_DEPS}/lib/libSDL2.a)
-include(src/frontend/embed_fonts.cmake)
+include(src/paint/embed_fonts.cmake)
 skid_embed_fonts(skidmoor)
 
 # The data package: the generated Data/ folder and td.wav at the root of the page's file system,

@@ -1,3 +1,6 @@
+// Layer app/: the running program, the windows' classes, the control model, focus, input routing, the
+// counters and properties read by name. It may include timing/ and files/.
+//
 // The running program: its three windows, the scheduler, the services the handlers use, the
 // per-event guard and the end of the program.
 #pragma once

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/control.h"
-#include "app/pixmap.h"
+#include "files/pixmap.h"
 
 namespace skid {
 

@@ -1,3 +1,6 @@
+// Layer playfield/: the stored form data of every window and the built-in pictures. It may include
+// app/, timing/ and files/.
+//
 // The stored form data of the three windows: one table per window, in form order. Building a
 // window walks its tables and creates every control under its parent with its stored properties.
 #pragma once

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/pixmap.h"
 #include "app/types.h"
+#include "files/pixmap.h"
 
 namespace skid::playfield {
 

@@ -1,8 +1,8 @@
 // The built-in pictures: seventeen 32 x 32 icon kinds (eighteen spectator frames among them), the
 // three wide backdrop bitmaps and the two window icons. Kept as readable pixel art in the source.
 #pragma once
-#include "app/pixmap.h"
 #include "app/types.h"
+#include "files/pixmap.h"
 
 namespace skid::playfield {
 

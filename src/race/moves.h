@@ -1,3 +1,6 @@
+// Layer race/: the race's handlers (round setup, driving, track rules, obstacles, pickups, clock). It
+// may include playfield/, app/, timing/ and files/.
+//
 // Small pieces the race handlers share: inclusive ranges of pixels, whole-pixel shifts of a
 // sprite, and the hand-over from one timer of a chain to the next.
 #pragma once

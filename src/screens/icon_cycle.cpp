@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/app.h"
-#include "app/icon_loader.h"
+#include "files/icon_loader.h"
 
 namespace skid {
 

@@ -1,3 +1,6 @@
+// Layer screens/: the handlers of the main menu, codes, options, intro, scaling window and icon cycle.
+// It may include sound/, playfield/, app/, timing/ and files/.
+//
 // The jet's icon cycle of the full program.
 #pragma once
 #include <span>

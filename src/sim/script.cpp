@@ -14,9 +14,9 @@
 #include "app/controls.h"
 #include "app/input.h"
 #include "app/keys.h"
-#include "frontend/painter.h"
-#include "frontend/png_file.h"
-#include "sim/properties.h"
+#include "app/properties.h"
+#include "files/png_file.h"
+#include "paint/painter.h"
 #include "sim/text_escape.h"
 
 namespace skid::sim {
@@ -94,7 +94,7 @@ int64_t parseDurationUs(const std::string& w) {
 }
 
 // How a value shows in print and in failed expects.
-std::string shown(const Value& v) {
+std::string shown(const PropertyValue& v) {
   if (auto* text = std::get_if<std::string>(&v)) return quoted(*text);
   return formatValue(v);
 }
@@ -272,7 +272,7 @@ class Runner {
     s_.app().runEvent(c->onClick());
   }
 
-  Value read(const std::string& ref) {
+  PropertyValue read(const std::string& ref) {
     if (auto v = gameValue(s_.app(), ref)) return *v;
     if (ref == "sound.last") return s_.sound().last;
     if (ref == "sound.count") return s_.sound().count;
@@ -284,7 +284,7 @@ class Runner {
     if (dot == std::string::npos || dot == 0 || dot + 1 == ref.size()) throw ScriptError("bad reference " + ref);
     const std::string owner = ref.substr(0, dot), prop = ref.substr(dot + 1);
     if (owner == "Form1" || owner == "Form3") throw ScriptError("unknown property " + ref);
-    std::optional<Value> v = controlProperty(*control(owner).second, prop);
+    std::optional<PropertyValue> v = controlProperty(*control(owner).second, prop);
     if (!v) throw ScriptError("unknown property " + ref);
     return *v;
   }
@@ -307,7 +307,7 @@ class Runner {
       cmp = t < want ? -1 : t > want ? 1 : 0;
       got = readText(ref);
     } else {
-      const Value v = read(ref);
+      const PropertyValue v = read(ref);
       got = shown(v);
       if (auto* i = std::get_if<int64_t>(&v)) {
         const int64_t want = parseInt(literal);

@@ -1,3 +1,6 @@
+// Layer sim/: the headless session and the script runner skidgame-sim. It may include paint/ and every
+// layer below it; never a front end (desktop/, web/, input/).
+//
 // The headless game: the program on a virtual clock, with a recording sound backend and a stand-in
 // for the window manager. Tests, benchmarks and the script runner drive it.
 #pragma once
@@ -8,7 +11,7 @@
 #include <string>
 
 #include "app/app.h"
-#include "frontend/icon_file_loader.h"
+#include "files/icon_file_loader.h"
 #include "sound/sound_service.h"
 
 namespace skid::sim {

@@ -7,7 +7,7 @@
 #include <climits>
 #include <memory>
 
-#include "sound/wave_decode.h"
+#include "files/wave_decode.h"
 
 namespace skid {
 

@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/stamped_cache.h"
+#include "files/stamped_cache.h"
+#include "files/wave_file.h"
+#include "files/wave_header.h"
 #include "sound/alert_chime.h"
-#include "sound/wave_file.h"
-#include "sound/wave_header.h"
 
 namespace skid {
 

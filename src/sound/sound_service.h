@@ -1,3 +1,6 @@
+// Layer sound/: the sound service, the music timers and the backend on SDL's audio device. It may
+// include app/, timing/ and files/.
+//
 // The game's one sound call: play a file by path, asynchronously, replacing whatever this program
 // is playing. Paths are relative to the working directory.
 #pragma once

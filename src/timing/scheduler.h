@@ -1,3 +1,6 @@
+// Layer timing/: timers' countdowns and the deterministic scheduler that runs them. It includes no
+// other folder of the game.
+//
 // The deterministic timer scheduler. Virtual time is kept in whole microseconds; timers are
 // delivered only at base ticks k x B. A timer armed at t with period P falls due at the first base
 // tick at or after t + P; when it ticks at base tick s its next countdown starts at s. Due timers of

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "app/frame_metrics.h"
-#include "frontend/painter.h"
+#include "paint/painter.h"
 #include "web/window_frame_look.h"
 
 namespace skid {

@@ -8,10 +8,10 @@
 #include <optional>
 #include <vector>
 
-#include "app/pixmap.h"
 #include "app/window.h"
-#include "frontend/canvas.h"
-#include "frontend/frame.h"
+#include "files/pixmap.h"
+#include "paint/canvas.h"
+#include "paint/frame.h"
 
 namespace skid {
 

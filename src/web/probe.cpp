@@ -1,14 +1,12 @@
 #include "web/probe.h"
 
 #include "app/app.h"
-#include "sim/properties.h"
+#include "app/properties.h"
 #include "web/web_sound.h"
 
 namespace skid {
 
 namespace {
-
-using sim::Value;
 
 // NAME or Form3.NAME
 std::pair<Window*, Control*> control(App& app, std::string_view ref) {
@@ -20,26 +18,26 @@ std::pair<Window*, Control*> control(App& app, std::string_view ref) {
   return {w, w->find(ref)};
 }
 
-std::optional<Value> read(App& app, const WebSound& sound, std::string_view ref) {
-  if (auto v = sim::gameValue(app, ref)) return v;
+std::optional<PropertyValue> read(App& app, const WebSound& sound, std::string_view ref) {
+  if (auto v = gameValue(app, ref)) return v;
   if (ref == "sound.last") return sound.last();
   if (ref == "sound.count") return sound.count();
   for (auto [name, window] : {std::pair{"Form1.", &app.form1Window()}, std::pair{"Form3.", &app.form3Window()}})
     if (ref.starts_with(name))
-      if (auto v = sim::windowProperty(*window, ref.substr(6))) return v;
+      if (auto v = windowProperty(*window, ref.substr(6))) return v;
   const size_t dot = ref.rfind('.');
   if (dot == std::string_view::npos) return std::nullopt;
   const Control* c = control(app, ref.substr(0, dot)).second;
-  return c ? sim::controlProperty(*c, ref.substr(dot + 1)) : std::nullopt;
+  return c ? controlProperty(*c, ref.substr(dot + 1)) : std::nullopt;
 }
 
 }  // namespace
 
 std::optional<std::string> readReference(App& app, const WebSound& sound, std::string_view ref) {
-  if (ref == "app.time") return sim::timeText(app.scheduler().nowUs());
-  const std::optional<Value> v = read(app, sound, ref);
+  if (ref == "app.time") return timeText(app.scheduler().nowUs());
+  const std::optional<PropertyValue> v = read(app, sound, ref);
   if (!v) return std::nullopt;
-  return sim::formatValue(*v);
+  return formatValue(*v);
 }
 
 std::optional<std::string> controlCentre(App& app, const BrowserDesktop& desktop, std::string_view ref) {

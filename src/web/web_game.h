@@ -1,3 +1,6 @@
+// Layer web/: the browser front end: the page's desktop, its loop and input, the tests' hook. It may
+// include input/, paint/ and every layer below; never desktop/ or sim/.
+//
 // The game in a browser page: the program's windows on the page's desktop. A frame runs when a base
 // tick falls due or input comes, and at no other time; every base tick runs at its time, as in the
 // desktop game, and input at the time it came, after the ticks due before it.

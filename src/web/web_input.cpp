@@ -2,7 +2,7 @@
 
 #include "app/app.h"
 #include "app/input.h"
-#include "frontend/key_codes.h"
+#include "input/key_codes.h"
 
 namespace skid {
 

@@ -4,7 +4,7 @@
 #pragma once
 #include <SDL.h>
 
-#include "frontend/pointer_input.h"
+#include "input/pointer_input.h"
 #include "web/browser_desktop.h"
 
 namespace skid {

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "app/app.h"
-#include "frontend/icon_file_loader.h"
+#include "files/icon_file_loader.h"
 #include "screens/icon_cycle.h"
 #include "sound/sdl_sound.h"
 #include "web/web_game.h"

@@ -4,7 +4,7 @@
 
 #include "app/frame_metrics.h"
 #include "app/window.h"
-#include "frontend/looks.h"
+#include "paint/looks.h"
 
 namespace skid {
 

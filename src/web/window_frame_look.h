@@ -2,7 +2,7 @@
 // navy caption bar with the window's caption, and the close box. Sizes follow classicFrame(), the
 // frame a stored outer size holds.
 #pragma once
-#include "frontend/canvas.h"
+#include "paint/canvas.h"
 
 namespace skid {
 

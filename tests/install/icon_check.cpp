@@ -10,7 +10,7 @@
 #include <string>
 
 #include "../png_read.h"
-#include "app/pixmap.h"
+#include "files/pixmap.h"
 #include "playfield/form_data.h"
 #include "playfield/pictures.h"
 

@@ -1,0 +1,340 @@
+// Index:
+//   1. Opening: the stored place, caption, icon and cursor
+//   2. The model's window properties applied to the real window, through the window manager if one runs
+//   3. What the desktop does to the window, told back to the model
+//   4. Showing the picture: only the areas that changed, enlarged on a high-density desktop
+#include "desktop/sdl_window.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "desktop/enlarge.h"
+#include "paint/painter.h"
+#include "playfield/pictures.h"
+
+namespace skid {
+
+SdlWindow::~SdlWindow() {
+  upload_.reset();  // it draws with the window's X resources
+  if (window_) SDL_DestroyWindow(window_);
+  if (cursor_) SDL_FreeCursor(cursor_);
+}
+
+// ---------------------------------------------------------------------------------------------
+// 1. Opening
+
+namespace {
+
+// Only an X11 desktop leaves the enlarging to the program. A Wayland compositor enlarges a program
+// that does not ask for high density itself (as SDL_WINDOW_ALLOW_HIGHDPI would), and SDL reports its
+// sizes and the mouse in the compositor's logical pixels.
+PixelScale scaleOf(SDL_Window* window, const X11Desktop& desktop) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::string_view(driver) != "x11") return {};
+  std::optional<float> dpi;
+  if (float h = 0; SDL_GetDisplayDPI(std::max(0, SDL_GetWindowDisplayIndex(window)), nullptr, &h, nullptr) == 0) dpi = h;
+  return {desktopScale({.xResources = desktop.resources(), .gdkScale = SDL_getenv("GDK_SCALE"), .displayDpi = dpi})};
+}
+
+}  // namespace
+
+void SdlWindow::open(Window& model) {
+  model_ = &model;
+  menuHeight_ = menuBarHeight(model);
+  designed_ = {model.left, model.top, std::max(1, model.areaWidth()), std::max(1, model.areaHeight() + menuHeight_)};
+  // Created at its stored place, a window's frame stands there once a window manager frames it.
+  window_ = SDL_CreateWindow(model.caption.c_str(), designed_.x, designed_.y, designed_.w, designed_.h, SDL_WINDOW_HIDDEN);
+  if (!window_) throw std::runtime_error(std::string("cannot open the window ") + model.caption + ": " + SDL_GetError());
+  desktop_ = X11Desktop::of(window_);
+  scale_ = scaleOf(window_, desktop_);
+  if (scale_.n > 1) place(onDesktop(designed_));  // still hidden: it first shows there
+  upload_ = X11PictureUpload::of(window_);
+
+  const Pixmap& icon = playfield::windowIcon(model.iconId);
+  if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(icon.pixels.data()), icon.width,
+                                                           icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_ARGB8888)) {
+    SDL_SetWindowIcon(window_, s);
+    SDL_FreeSurface(s);
+  }
+  cursor_ = SDL_CreateSystemCursor(model.busyCursor ? SDL_SYSTEM_CURSOR_WAIT : SDL_SYSTEM_CURSOR_ARROW);
+
+  const bool managed = desktop_.windowManagerRuns();
+  applyFrame(managed);  // before the window first shows: managers read its type when it maps
+  applyVisibility(managed);
+  followRealSize();
+}
+
+// ---------------------------------------------------------------------------------------------
+// 2. The model's window properties
+
+void SdlWindow::windowChanged(Window&) {
+  if (!window_ || followingDesktop_) return;
+  const bool managed = desktop_.windowManagerRuns();
+  applyVisibility(managed);
+  applyFrame(managed);
+  followRealSize();
+  repaintAll_ = true;  // the colour may have changed
+}
+
+// The closest frame the desktop can show for each border style, in BorderStyle order.
+constexpr FrameHints kFrames[] = {
+    {.decorated = false, .resizable = false, .minimizeBox = true, .maximizeBox = true, .tool = false},   // None
+    {.decorated = true, .resizable = false, .minimizeBox = true, .maximizeBox = true, .tool = false},    // Single
+    {.decorated = true, .resizable = true, .minimizeBox = true, .maximizeBox = true, .tool = false},     // Sizeable
+    {.decorated = true, .resizable = false, .minimizeBox = false, .maximizeBox = false, .tool = false},  // Dialog
+    {.decorated = true, .resizable = false, .minimizeBox = false, .maximizeBox = false, .tool = true},   // ToolWindow
+    {.decorated = true, .resizable = true, .minimizeBox = false, .maximizeBox = false, .tool = true},    // SizeToolWin
+};
+
+void SdlWindow::applyFrame(bool managed) {
+  FrameHints hints = kFrames[static_cast<int>(model_->borderStyle())];
+  // Window managers maximize only windows they may resize, whatever frame the game chose.
+  if (heldMaximized()) hints.resizable = hints.maximizeBox = true;
+  // SDL waits for a shown window to map again after a border change, which an iconified one never does.
+  const bool iconified = managed && shownState_ == WindowState::Minimized;
+  if (!iconified) SDL_SetWindowBordered(window_, hints.decorated ? SDL_TRUE : SDL_FALSE);
+  SDL_SetWindowResizable(window_, hints.resizable ? SDL_TRUE : SDL_FALSE);
+  // SDL's border switch writes the Motif hints too: the full ones go after it.
+  const bool typeChanged = desktop_.setFrame(window_, hints);
+  const bool hidden = SDL_GetWindowFlags(window_) & SDL_WINDOW_HIDDEN;
+  if (typeChanged && managed && !hidden && shownState_ != WindowState::Minimized) remap();
+}
+
+bool SdlWindow::heldMaximized() const {
+  return shownState_ == WindowState::Maximized ||
+         (shownState_ == WindowState::Minimized && beforeMinimize_ == WindowState::Maximized);
+}
+
+// A window manager forgets a withdrawn window's state and place, so both are asked for again.
+// SDL sends a maximize request only when it believes the window is not maximized already.
+void SdlWindow::remap() {
+  const bool maximized = shownState_ == WindowState::Maximized;
+  if (maximized) SDL_RestoreWindow(window_);
+  hide(true);
+  SDL_ShowWindow(window_);
+  if (maximized) SDL_MaximizeWindow(window_);
+  else place(normalPlace());
+}
+
+void SdlWindow::applyVisibility(bool managed) {
+  if (!model_->visible()) {
+    hide(managed);
+    return;
+  }
+  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_HIDDEN) {
+    SDL_ShowWindow(window_);
+    repaintAll_ = true;
+  }
+  applyState(managed);
+}
+
+void SdlWindow::hide(bool managed) {
+  SDL_HideWindow(window_);
+  if (managed) desktop_.awaitUnframed(window_);
+}
+
+void SdlWindow::applyState(bool managed) {
+  const WindowState want = model_->windowState();
+  if (want == shownState_) return;
+  if (managed) askWindowManager(want);
+  else placeYourself(want);
+}
+
+// The manager sizes and places the window; the model's client size follows what it grants.
+void SdlWindow::askWindowManager(WindowState want) {
+  if (shownState_ == WindowState::Minimized) SDL_RestoreWindow(window_);  // maps it again
+  switch (want) {
+    case WindowState::Maximized:
+      shownState_ = want;
+      applyFrame(true);
+      SDL_MaximizeWindow(window_);
+      break;
+    case WindowState::Normal:
+      SDL_RestoreWindow(window_);  // out of a maximized state
+      place(normalPlace());
+      shownState_ = want;
+      applyFrame(true);
+      break;
+    case WindowState::Minimized:
+      beforeMinimize_ = shownState_;
+      shownState_ = want;
+      SDL_MinimizeWindow(window_);
+      break;
+  }
+}
+
+// With no window manager, SDL's maximize sets a flag and resizes nothing, and minimize does nothing:
+// the place and size are set here, and a minimized state stays in the model.
+void SdlWindow::placeYourself(WindowState want) {
+  if (want == WindowState::Maximized) {
+    const SDL_Rect usable = usableBounds();
+    place({usable.x, usable.y, usable.w, usable.h});
+  } else if (want == WindowState::Normal) {
+    place(normalPlace());
+  }
+  shownState_ = want;
+}
+
+SdlWindow::Place SdlWindow::onDesktop(const Place& logical) const {
+  const auto d = [this](int v) { return int(scale_.toDevice(v)); };
+  return {d(logical.x), d(logical.y), d(logical.w), d(logical.h)};
+}
+
+// SDL places the client area, so the frame's place gets the frame's borders added.
+void SdlWindow::place(const Place& p) {
+  int top = 0, left = 0;
+  SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr);
+  SDL_SetWindowPosition(window_, p.x + left, p.y + top);
+  SDL_SetWindowSize(window_, std::max(1, p.w), std::max(1, p.h));
+}
+
+// Once the game asks for the default position, the desktop picks the normal place: a window of
+// three quarters of the screen, a little in from its corner.
+SdlWindow::Place SdlWindow::normalPlace() const {
+  if (model_->position() != Position::Default) return onDesktop(designed_);
+  const SDL_Rect usable = usableBounds();
+  constexpr int kInset = 24;
+  return {usable.x + kInset, usable.y + kInset, usable.w * 3 / 4, usable.h * 3 / 4};
+}
+
+SDL_Rect SdlWindow::usableBounds() const {
+  SDL_Rect usable{};
+  SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &usable);
+  return usable;
+}
+
+// Device pixels beyond the last whole logical pixel stay out of the model's client area.
+void SdlWindow::followRealSize() {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  model_->setClientSize(int32_t(scale_.toLogical(w)), std::max(0, int32_t(scale_.toLogical(h)) - menuHeight_));
+  repaintAll_ = true;
+}
+
+SDL_Point SdlWindow::clientPoint(int32_t x, int32_t y) const {
+  return {int(scale_.toLogical(x)), int(scale_.toLogical(y)) - menuHeight_};
+}
+
+// With no window manager nobody else gives the keys to a window; a manager gives them on a click,
+// and asking X for the focus of a window it has not framed yet is an X error.
+void SdlWindow::takeKeys() {
+  if (!desktop_.windowManagerRuns()) SDL_SetWindowInputFocus(window_);
+}
+
+// ---------------------------------------------------------------------------------------------
+// 3. What the desktop does
+
+void SdlWindow::handle(const SDL_WindowEvent& e) {
+  switch (e.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+      repaintAll_ = true;
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      followRealSize();
+      break;
+    case SDL_WINDOWEVENT_ENTER:
+      SDL_SetCursor(cursor_);  // SDL has one cursor for all windows
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      minimizedByDesktop_ = true;
+      if (shownState_ != WindowState::Minimized) {  // the player minimized it
+        beforeMinimize_ = shownState_;
+        tellModel(WindowState::Minimized);
+      }
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+      if (!minimizedByDesktop_) break;
+      minimizedByDesktop_ = false;
+      if (shownState_ == WindowState::Minimized) tellModel(beforeMinimize_);  // the player restored it
+      followRealSize();
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlWindow::tellModel(WindowState state) {
+  shownState_ = state;
+  followingDesktop_ = true;
+  model_->setWindowState(state);
+  followingDesktop_ = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// 4. Showing the picture
+
+// A window the desktop has iconified or hidden keeps no picture: it is painted afresh when it shows.
+void SdlWindow::present() {
+  if (!window_) return;
+  if (!model_->visible() || minimizedByDesktop_) {
+    frame_.release();
+    repaintAll_ = true;
+    return;
+  }
+  if (!repaintAll_ && model_->version() == shownVersion_) return;
+  shownVersion_ = model_->version();
+  if (repaintAll_) frame_.invalidate();
+  repaintAll_ = false;
+  const std::vector<Rect> areas = frame_.update(*model_);
+  if (!areas.empty()) show(areas);
+}
+
+// Enlarged rows go out a strip at a time, so that no enlarged copy of the picture is ever kept; a
+// strip below glibc's threshold for a mapping of its own (128 KiB) costs no system calls.
+constexpr int64_t kStripPixels = 16 * 1024;
+
+void SdlWindow::show(const std::vector<Rect>& areas) {
+  surface_ = upload_ ? nullptr : SDL_GetWindowSurface(window_);
+  if (!upload_ && !surface_) return;
+  const Pixmap& picture = frame_.picture();
+  const Rect whole{0, 0, picture.width, picture.height};
+  const Rect shown = scale_.toDevice(whole);
+  int w = 0, h = 0;
+  if (surface_) w = surface_->w, h = surface_->h;
+  else SDL_GetWindowSize(window_, &w, &h);
+  const Rect window{0, 0, w, h};
+  const bool everything = areas.front() == whole;
+  // A window larger than the picture (by less than a logical pixel, or for a moment while the
+  // desktop resizes it) shows grey beyond it.
+  if (everything)
+    for (const Rect& beyond : {Rect{shown.w, 0, window.w - shown.w, window.h}, Rect{0, shown.h, shown.w, window.h - shown.h}})
+      if (!beyond.empty()) fill(beyond, 0x808080);
+
+  std::vector<SDL_Rect> sent;
+  for (const Rect& area : areas) {
+    const Rect d = scale_.toDevice(area).intersect(shown).intersect(window);
+    if (d.empty()) continue;
+    if (scale_.n == 1) {
+      put(picture.pixels.data() + d.y * picture.width + d.x, size_t(picture.width), d);
+    } else {
+      const int64_t rows = std::max<int64_t>(1, kStripPixels / d.w);
+      std::vector<uint32_t> strip(size_t(std::min(rows, d.h) * d.w));
+      for (int64_t y = d.y; y < d.bottom(); y += rows) {
+        const Rect part{d.x, y, d.w, std::min(rows, d.bottom() - y)};
+        enlarge(picture, scale_, part, strip.data(), size_t(d.w));
+        put(strip.data(), size_t(d.w), part);
+      }
+    }
+    sent.push_back({int(d.x), int(d.y), int(d.w), int(d.h)});
+  }
+  if (upload_) upload_->flush();
+  else if (everything) SDL_UpdateWindowSurface(window_);
+  else if (!sent.empty()) SDL_UpdateWindowSurfaceRects(window_, sent.data(), int(sent.size()));
+}
+
+void SdlWindow::put(const uint32_t* pixels, size_t stride, const Rect& d) {
+  if (upload_) return upload_->put(pixels, stride, d);
+  auto* target = static_cast<uint8_t*>(surface_->pixels) + d.y * surface_->pitch + d.x * surface_->format->BytesPerPixel;
+  SDL_ConvertPixels(int(d.w), int(d.h), SDL_PIXELFORMAT_ARGB8888, pixels, int(stride * sizeof(uint32_t)),
+                    surface_->format->format, target, surface_->pitch);
+}
+
+void SdlWindow::fill(const Rect& d, uint32_t pixel) {
+  if (upload_) return upload_->fill(d, pixel);
+  const SDL_Rect r{int(d.x), int(d.y), int(d.w), int(d.h)};
+  SDL_FillRect(surface_, &r, SDL_MapRGB(surface_->format, uint8_t(pixel >> 16), uint8_t(pixel >> 8), uint8_t(pixel)));
+}
+
+}  // namespace skid

@@ -1,0 +1,88 @@
+// A window of the model shown on the desktop as an SDL window. The host applies the model's window
+// properties (border, state, visibility, colour) to the real window, keeps the model's client size
+// in step with the real client area (the window minus the menu bar), and shows the painter's picture.
+// With a window manager running, it asks the manager to maximize and minimize and follows what the
+// manager grants; with none, it places and sizes the window itself. On a high-density desktop the
+// model's pixels are logical ones, each shown as an N x N block of the real window's device pixels.
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "app/window.h"
+#include "desktop/desktop_scale.h"
+#include "desktop/x11_desktop.h"
+#include "desktop/x11_picture_upload.h"
+#include "paint/frame.h"
+
+namespace skid {
+
+class SdlWindow final : public WindowHost {
+ public:
+  SdlWindow() = default;
+  ~SdlWindow() override;
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  // Creates the real window from the model's current properties. Throws when SDL cannot.
+  void open(Window& model);
+  void windowChanged(Window& w) override;
+
+  bool owns(uint32_t sdlWindowId) const { return window_ && SDL_GetWindowID(window_) == sdlWindowId; }
+  SDL_Window* sdl() const { return window_; }
+  Window& model() const { return *model_; }
+  // The point of the client area (logical pixels, below the menu bar) under a device pixel of the window.
+  SDL_Point clientPoint(int32_t x, int32_t y) const;
+
+  // Gives the window the keys, as the player's click on it does.
+  void takeKeys();
+  // Shows the current picture when it differs from the one on screen.
+  void present();
+  // Exposure, resizing, minimizing and restoring by the desktop, and the pointer entering.
+  void handle(const SDL_WindowEvent& e);
+
+ private:
+  struct Place {  // in device pixels
+    int x, y;  // the frame's top left corner (the window's own without a window manager)
+    int w, h;  // the whole SDL window: menu bar and client area
+  };
+
+  void applyFrame(bool managed);
+  void applyVisibility(bool managed);
+  void hide(bool managed);
+  void applyState(bool managed);
+  void askWindowManager(WindowState want);
+  void placeYourself(WindowState want);
+  void remap();
+  bool heldMaximized() const;
+  void place(const Place& p);
+  Place normalPlace() const;
+  SDL_Rect usableBounds() const;
+  void followRealSize();
+  void tellModel(WindowState state);
+  void show(const std::vector<Rect>& areas);
+  void put(const uint32_t* pixels, size_t stride, const Rect& device);
+  void fill(const Rect& device, uint32_t pixel);
+  Place onDesktop(const Place& logical) const;
+
+  Window* model_ = nullptr;
+  SDL_Window* window_ = nullptr;
+  X11Desktop desktop_;
+  SDL_Cursor* cursor_ = nullptr;  // the hourglass over the scaling window, the arrow elsewhere
+  std::unique_ptr<X11PictureUpload> upload_;  // none: SDL's window surface shows the picture
+  SDL_Surface* surface_ = nullptr;             // that surface, while a picture is being shown
+  PixelScale scale_;
+  int menuHeight_ = 0;
+  Place designed_{};        // the stored place and size, in logical pixels
+  WindowState shownState_ = WindowState::Normal;
+  WindowState beforeMinimize_ = WindowState::Normal;
+  bool minimizedByDesktop_ = false;  // the desktop really iconified it (not just asked to)
+  bool followingDesktop_ = false;    // the model is being told what the desktop did
+  uint64_t shownVersion_ = ~uint64_t(0);
+  bool repaintAll_ = true;
+  Frame frame_;  // what the window shows now
+};
+
+}  // namespace skid

@@ -1,0 +1,71 @@
+#include "desktop/x11_picture_upload.h"
+
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <bit>
+
+namespace skid {
+
+namespace {
+
+constexpr int kDepth = 24, kBitsPerPixel = 32;
+
+// Whether the server stores the window's pixels as the game does: xRGB in 32 bits.
+bool sameLayout(Display* d, ::Window w) {
+  XWindowAttributes a{};
+  if (!XGetWindowAttributes(d, w, &a) || a.depth != kDepth || !a.visual) return false;
+  if (a.visual->red_mask != 0xff0000 || a.visual->green_mask != 0xff00 || a.visual->blue_mask != 0xff) return false;
+  int count = 0;
+  XPixmapFormatValues* formats = XListPixmapFormats(d, &count);
+  bool found = false;
+  for (int i = 0; i < count && !found; ++i) found = formats[i].depth == kDepth && formats[i].bits_per_pixel == kBitsPerPixel;
+  if (formats) XFree(formats);
+  return found;
+}
+
+}  // namespace
+
+std::unique_ptr<X11PictureUpload> X11PictureUpload::of(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
+  Display* d = info.info.x11.display;
+  const ::Window w = info.info.x11.window;
+  if (!sameLayout(d, w)) return nullptr;
+  return std::unique_ptr<X11PictureUpload>(new X11PictureUpload(d, w, XCreateGC(d, w, 0, nullptr)));
+}
+
+X11PictureUpload::~X11PictureUpload() { XFreeGC(display_, gc_); }
+
+// Xlib sends the rows from our memory, splitting what exceeds one request; it swaps bytes itself
+// for a server of the other byte order.
+void X11PictureUpload::put(const uint32_t* pixels, size_t stride, const Rect& area) const {
+  XImage image{};
+  image.width = int(stride);
+  image.height = int(area.h);
+  image.format = ZPixmap;
+  image.data = reinterpret_cast<char*>(const_cast<uint32_t*>(pixels));
+  image.byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
+  image.bitmap_unit = kBitsPerPixel;
+  image.bitmap_bit_order = image.byte_order;
+  image.bitmap_pad = kBitsPerPixel;
+  image.depth = kDepth;
+  image.bytes_per_line = int(stride * sizeof(uint32_t));
+  image.bits_per_pixel = kBitsPerPixel;
+  image.red_mask = 0xff0000;
+  image.green_mask = 0xff00;
+  image.blue_mask = 0xff;
+  if (!XInitImage(&image)) return;
+  XPutImage(display_, window_, gc_, &image, 0, 0, int(area.x), int(area.y), unsigned(area.w), unsigned(area.h));
+}
+
+void X11PictureUpload::fill(const Rect& area, uint32_t pixel) const {
+  XSetForeground(display_, gc_, pixel & 0xffffff);
+  XFillRectangle(display_, window_, gc_, int(area.x), int(area.y), unsigned(area.w), unsigned(area.h));
+}
+
+void X11PictureUpload::flush() const { XFlush(display_); }
+
+}  // namespace skid

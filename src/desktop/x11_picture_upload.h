@@ -1,0 +1,44 @@
+// Showing a window's picture on an X11 desktop straight from the game's own memory. SDL's window
+// surface would keep a second copy of every window, as large as the window, in X shared memory, and
+// SDL 2.26 cannot free it while the window lives; sent this way, a window's pixels exist once in
+// the game, and a hidden window needs none.
+#pragma once
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "paint/canvas.h"
+
+struct _XDisplay;  // Xlib's Display
+struct _XGC;       // Xlib's graphics context
+
+namespace skid {
+
+class X11PictureUpload {
+ public:
+  // None when `window` is not an X11 window whose pixels the server keeps as 8-bit red, green and
+  // blue in 32 bits, the game's own 0xAARRGGBB (alpha aside): SDL's window surface converts then.
+  static std::unique_ptr<X11PictureUpload> of(SDL_Window* window);
+  ~X11PictureUpload();
+  X11PictureUpload(const X11PictureUpload&) = delete;
+  X11PictureUpload& operator=(const X11PictureUpload&) = delete;
+
+  // Sends `area` of the window (device pixels); `pixels` holds its top-left pixel, and rows lie
+  // `stride` pixels apart. The pixels may be reused as soon as this returns.
+  void put(const uint32_t* pixels, size_t stride, const Rect& area) const;
+  void fill(const Rect& area, uint32_t pixel) const;
+  // Hands what was sent to the server, without waiting for it.
+  void flush() const;
+
+ private:
+  X11PictureUpload(_XDisplay* display, unsigned long window, _XGC* gc)
+      : display_(display), window_(window), gc_(gc) {}
+
+  _XDisplay* display_;
+  unsigned long window_;
+  _XGC* gc_;
+};
+
+}  // namespace skid

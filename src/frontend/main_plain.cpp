@@ -1,4 +1,0 @@
-// skidgame-plain: the game without the jet's icon cycle.
-#include "frontend/game_loop.h"
-
-int main() { return skid::runGame({}); }
