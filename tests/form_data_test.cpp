@@ -13,10 +13,10 @@
 #include "app/form1_members.h"
 #include "app/keys.h"
 #include "app/menu.h"
+#include "app/timer.h"
 #include "app/window.h"
 #include "playfield/form_data.h"
 #include "timing/scheduler.h"
-#include "timing/timer.h"
 
 namespace skid::playfield {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app/timer.h"
 #include "app/window.h"
 #include "timing/scheduler.h"
-#include "timing/timer.h"
 
 namespace skid {
 namespace {

@@ -4,11 +4,14 @@
 #include <iostream>
 
 #include "playfield/form_data.h"
+#include "timing/countdown.h"
 
 namespace skid {
 
 App::App(const AppConfig& config) : config_(config), scheduler_(config.baseTickUs) {
-  scheduler_.setDeliver([this](Timer& t) { runEvent(t.onTimer()); });
+  scheduler_.setDeliver([this](Countdown& c) {
+    runEvent(Handler{[](void* countdown) { static_cast<Countdown*>(countdown)->tick(); }, &c});
+  });
 
   form1_ = std::make_unique<TForm1>(*this, form1Window_, config_.iconHandlers);
   playfield::buildWindow(form1Window_, playfield::form1Data(),

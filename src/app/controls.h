@@ -1,4 +1,4 @@
-// One class per control kind. Timers live in timing/timer.h, menu items in app/menu.h.
+// One class per control kind. Timers live in app/timer.h, menu items in app/menu.h.
 #pragma once
 #include <memory>
 #include <string>

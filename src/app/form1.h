@@ -8,7 +8,7 @@
 #include "app/controls.h"
 #include "app/form1_members.h"
 #include "app/menu.h"
-#include "timing/timer.h"
+#include "app/timer.h"
 
 namespace skid {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "app/handler.h"
-#include "timing/timer.h"
+#include "app/timer.h"
 
 namespace skid {
 

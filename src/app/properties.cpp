@@ -4,8 +4,8 @@
 #include "app/controls.h"
 #include "app/counters.h"
 #include "app/menu.h"
+#include "app/timer.h"
 #include "app/window.h"
-#include "timing/timer.h"
 
 namespace skid {
 

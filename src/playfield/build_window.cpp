@@ -5,10 +5,10 @@
 #include "app/controls.h"
 #include "app/frame_metrics.h"
 #include "app/menu.h"
+#include "app/timer.h"
 #include "app/window.h"
 #include "playfield/form_data.h"
 #include "timing/scheduler.h"
-#include "timing/timer.h"
 
 namespace skid::playfield {
 

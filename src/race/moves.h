@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "app/control.h"
-#include "timing/timer.h"
+#include "app/timer.h"
 
 namespace skid::race {
 

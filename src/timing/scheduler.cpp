@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "timing/timer.h"
+#include "timing/countdown.h"
 
 namespace skid {
 
@@ -22,14 +22,14 @@ void sortByDueTime(std::vector<Armed>& due) {
 
 }  // namespace
 
-void Scheduler::add(Timer& t) {
+void Scheduler::add(Countdown& t) {
   t.order_ = nextOrder_++;
   armed_.reserve(size_t(nextOrder_));
   due_.reserve(size_t(nextOrder_));
   rearm(t);
 }
 
-void Scheduler::rearm(Timer& t) {
+void Scheduler::rearm(Countdown& t) {
   // A timer being built is started by add(), once it has its place in form order.
   if (t.order_ < 0) return;
   // Every change of the period comes through here.
@@ -39,24 +39,24 @@ void Scheduler::rearm(Timer& t) {
   setDue(t, nowUs_ + t.periodUs(), tickOf(nowUs_ + t.periodUs()));
 }
 
-void Scheduler::list(Timer& t) {
+void Scheduler::list(Countdown& t) {
   const auto at = std::find_if(armed_.begin(), armed_.end(), [&](const Armed& a) { return a.timer->order_ > t.order_; });
   const auto listed = armed_.insert(at, {0, 0, &t});
   for (auto a = listed; a != armed_.end(); ++a) a->timer->slot_ = int(a - armed_.begin());
 }
 
-void Scheduler::unlist(Timer& t) {
+void Scheduler::unlist(Countdown& t) {
   if (t.slot_ < 0) return;
   const auto rest = armed_.erase(armed_.begin() + t.slot_);
   for (auto a = rest; a != armed_.end(); ++a) a->timer->slot_ = int(a - armed_.begin());
   t.slot_ = -1;
 }
 
-void Scheduler::setDue(Timer& t, int64_t dueUs, int64_t dueTick) { armed_[size_t(t.slot_)] = {dueTick, dueUs, &t}; }
+void Scheduler::setDue(Countdown& t, int64_t dueUs, int64_t dueTick) { armed_[size_t(t.slot_)] = {dueTick, dueUs, &t}; }
 
 // The first base tick at or after k x B + P for a timer ticking at base tick k is k + ceil(P / B),
 // known without a division at every tick.
-void Scheduler::startAtTick(Timer& t) { setDue(t, nowUs_ + t.periodUs(), tick_ + t.periodTicks_); }
+void Scheduler::startAtTick(Countdown& t) { setDue(t, nowUs_ + t.periodUs(), tick_ + t.periodTicks_); }
 
 int64_t Scheduler::nextDueTick() const {
   int64_t next = -1;
@@ -93,12 +93,12 @@ void Scheduler::deliverDue(int64_t k) {
   sortByDueTime(due_);
   for (const Armed& d : due_) {
     if (stopped_) return;
-    Timer& t = *d.timer;
+    Countdown& t = *d.timer;
     // An earlier handler of this tick may have disarmed or restarted it.
     if (t.slot_ < 0 || armed_[size_t(t.slot_)].dueTick > k) continue;
     startAtTick(t);
     if (deliver_) deliver_(t);
-    else t.onTimer()();
+    else t.tick();
   }
 }
 

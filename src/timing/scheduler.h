@@ -1,11 +1,12 @@
 // Layer timing/: timers' countdowns and the deterministic scheduler that runs them. It includes no
 // other folder of the game.
 //
-// The deterministic timer scheduler. Virtual time is kept in whole microseconds; timers are
-// delivered only at base ticks k x B. A timer armed at t with period P falls due at the first base
-// tick at or after t + P; when it ticks at base tick s its next countdown starts at s. Due timers of
-// one base tick are delivered in order of exact due time, ties in form order; a timer disarmed by
-// an earlier handler of the same tick is skipped. Missed ticks coalesce into one.
+// The deterministic timer scheduler, over countdowns (countdown.h). Virtual time is kept in whole
+// microseconds; timers are delivered only at base ticks k x B. A timer armed at t with period P
+// falls due at the first base tick at or after t + P; when it ticks at base tick s its next
+// countdown starts at s. Due timers of one base tick are delivered in order of exact due time, ties
+// in form order; a timer disarmed by an earlier handler of the same tick is skipped. Missed ticks
+// coalesce into one.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -13,7 +14,7 @@
 
 namespace skid {
 
-class Timer;
+class Countdown;
 
 class Scheduler {
  public:
@@ -25,8 +26,8 @@ class Scheduler {
   int64_t nowUs() const { return nowUs_; }
   int64_t currentTick() const { return tick_; }
 
-  // Runs each timer handler; the caller wraps it in the per-event guard.
-  void setDeliver(std::function<void(Timer&)> deliver) { deliver_ = std::move(deliver); }
+  // Runs each tick; the caller wraps it in the per-event guard. Without it a countdown just ticks.
+  void setDeliver(std::function<void(Countdown&)> deliver) { deliver_ = std::move(deliver); }
   void stop() { stopped_ = true; }  // the program ended: nothing ticks any more
   bool stopped() const { return stopped_; }
 
@@ -42,22 +43,22 @@ class Scheduler {
   int64_t nextDueTick() const;
 
   // Registration, in form order; called as each window's timers are created.
-  void add(Timer& t);
-  void rearm(Timer& t);
+  void add(Countdown& t);
+  void rearm(Countdown& t);
 
  private:
   // An armed timer's running countdown, kept beside the others so that a tick reads one small array.
   struct Armed {
     int64_t dueTick;  // the base tick that delivers it
     int64_t dueUs;    // its exact due time, which orders the timers of one tick
-    Timer* timer;
+    Countdown* timer;
   };
 
   int64_t tickOf(int64_t us) const { return (us + baseUs_ - 1) / baseUs_; }
-  void list(Timer& t);
-  void unlist(Timer& t);
-  void setDue(Timer& t, int64_t dueUs, int64_t dueTick);
-  void startAtTick(Timer& t);
+  void list(Countdown& t);
+  void unlist(Countdown& t);
+  void setDue(Countdown& t, int64_t dueUs, int64_t dueTick);
+  void startAtTick(Countdown& t);
   // The earliest tick any timer is due at, -1 for none, with due_ holding the timers due then.
   int64_t collectEarliest();
   // Runs base tick k for the timers in due_, in order of their exact due times.
@@ -72,7 +73,7 @@ class Scheduler {
   // mostly in order of due time already.
   std::vector<Armed> armed_;
   std::vector<Armed> due_;  // scratch: the timers due at the tick being run
-  std::function<void(Timer&)> deliver_;
+  std::function<void(Countdown&)> deliver_;
 };
 
 }  // namespace skid

@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "app/form1.h"
+#include "app/timer.h"
 #include "app/window.h"
 #include "sim/session.h"
-#include "timing/timer.h"
 
 namespace skid::soak {
 

@@ -1,4 +1,4 @@
-#include "timing/timer.h"
+#include "app/timer.h"
 
 #include "timing/scheduler.h"
 

@@ -6,12 +6,13 @@
 #include <string>
 
 #include "app/control.h"
+#include "timing/countdown.h"
 
 namespace skid {
 
 class Scheduler;
 
-class Timer final : public Control {
+class Timer final : public Control, public Countdown {
  public:
   Timer(Window& w, std::string name, Scheduler& scheduler);
 
@@ -21,22 +22,20 @@ class Timer final : public Control {
   const Handler& onTimer() const { return onTimer_; }
   void setOnTimer(Handler h);
 
-  bool armed() const { return enabled() && interval_ != 0 && onTimer_; }
-  // The period the scheduler counts: at least 10 ms, at most 2^31 - 1 ms, in microseconds.
-  int64_t periodUs() const { return int64_t(std::clamp(interval_, kShortestMs, kLongestMs)) * 1000; }
+  bool armed() const override { return enabled() && interval_ != 0 && onTimer_; }
+  // At least 10 ms, at most 2^31 - 1 ms.
+  int64_t periodUs() const override { return int64_t(std::clamp(interval_, kShortestMs, kLongestMs)) * 1000; }
+  void tick() override {
+    if (onTimer_) onTimer_();
+  }
 
  private:
-  friend class Scheduler;
   static constexpr uint32_t kShortestMs = 10, kLongestMs = 2147483647u;
   void rearm();
 
   Scheduler& scheduler_;
   uint32_t interval_ = 1000;
   Handler onTimer_;
-  // Scheduler bookkeeping.
-  int order_ = -1;        // form order, for ties; -1 until the scheduler has it
-  int64_t periodTicks_ = 0;  // base ticks from a base tick to the one a countdown started there ends at
-  int slot_ = -1;         // its place in the scheduler's armed list, -1 while not listed
 };
 
 }  // namespace skid
