@@ -3,7 +3,7 @@
 #include <exception>
 #include <iostream>
 
-#include "playfield/form_data.h"
+#include "app/stored_forms.h"
 #include "timing/countdown.h"
 
 namespace skid {
@@ -13,19 +13,19 @@ App::App(const AppConfig& config) : config_(config), scheduler_(config.baseTickU
     runEvent(Handler{[](void* countdown) { static_cast<Countdown*>(countdown)->tick(); }, &c});
   });
 
+  const StoredForms& forms = *config_.forms;
   form1_ = std::make_unique<TForm1>(*this, form1Window_, config_.iconHandlers);
-  playfield::buildWindow(form1Window_, playfield::form1Data(),
-                         fullProgram() ? playfield::form1IconTimers() : std::span<const playfield::TimerRow>{},
-                         scheduler_, [this](std::string_view n) { return form1_->handler(n); });
+  forms.build(FormId::Form1, form1Window_, scheduler_, [this](std::string_view n) { return form1_->handler(n); },
+              fullProgram());
   form1_->bindControls();
   form1Window_.setHost(config_.host1);
   form1_->FormCreate();
 
-  playfield::buildWindow(form2Window_, playfield::form2Data(), {}, scheduler_, [](std::string_view) { return Handler{}; });
+  forms.build(FormId::Form2, form2Window_, scheduler_, [](std::string_view) { return Handler{}; }, fullProgram());
 
   form3_ = std::make_unique<TForm3>(form3Window_);
-  playfield::buildWindow(form3Window_, playfield::form3Data(), {}, scheduler_,
-                         [this](std::string_view n) { return form3_->handler(n); });
+  forms.build(FormId::Form3, form3Window_, scheduler_, [this](std::string_view n) { return form3_->handler(n); },
+              fullProgram());
   form3_->bindControls();
   form3Window_.setHost(config_.host3);
 }

@@ -19,9 +19,11 @@ namespace skid {
 
 class SoundService;
 class IconLoader;
+class StoredForms;
 
 struct AppConfig {
   int64_t baseTickUs = Scheduler::kDefaultBaseTickUs;
+  const StoredForms* forms = nullptr;  // required: what the three windows are built from
   SoundService* sound = nullptr;  // required
   IconLoader* icons = nullptr;    // required by the full program
   // The icon-cycle handlers; empty for the plain program, which then has no tt1..tt4.

@@ -28,6 +28,7 @@
 #include "files/icon_file_loader.h"
 #include "input/key_codes.h"
 #include "input/pointer_input.h"
+#include "playfield/form_data.h"
 #include "sound/sdl_sound.h"
 
 namespace skid {
@@ -261,6 +262,7 @@ int runGame(std::span<const Form1HandlerEntry> iconHandlers) {
     IconFileLoader icons(".");
     SdlWindow main, scaling;
     AppConfig config;
+    config.forms = &playfield::gameForms();
     config.sound = sound.get();
     config.icons = &icons;
     config.iconHandlers = iconHandlers;

@@ -1,5 +1,6 @@
-// Layer input/: SDL's mouse and key events turned into the model's input, shared by both front ends.
-// It may include paint/ (to know where things are drawn) and what lies below it.
+// Layer input/: the player's mouse, keys and pads turned into the model's input, shared by both front
+// ends and the script runner. It may include paint/ (to know where things are drawn) and what lies
+// below it.
 //
 // The player's mouse on the main window's client area. The window's automatic scroll bars move the
 // view: a line at their arrows, a page on their tracks, with a dragged thumb, and with the wheel.

@@ -5,12 +5,11 @@
 // window walks its tables and creates every control under its parent with its stored properties.
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <span>
-#include <string_view>
 
 #include "app/control.h"
 #include "app/handler.h"
+#include "app/stored_forms.h"
 #include "app/types.h"
 
 namespace skid {
@@ -100,7 +99,8 @@ std::span<const TimerRow> form1IconTimers();
 // The credits text of the info panel's memo.
 const char* creditsText();
 
-using HandlerResolver = std::function<Handler(std::string_view name)>;
+// The game's own windows, as the tables above store them: what the program is built from.
+const StoredForms& gameForms();
 
 // Creates every control of `data` in `window`, timers registered with `scheduler` (they start
 // counting at once when armed), handlers bound through `resolve`.

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <iostream>
 
+#include "playfield/form_data.h"
 #include "screens/icon_cycle.h"
 
 namespace skid::sim {
@@ -12,6 +13,7 @@ Session::Session(const SessionOptions& options)
     : icons_(options.dataDir), host_(options.screenWidth, options.screenHeight) {
   AppConfig config;
   config.baseTickUs = options.baseTickUs;
+  config.forms = &playfield::gameForms();
   config.sound = &sound_;
   config.icons = &icons_;
   if (!options.plain) config.iconHandlers = iconCycleHandlers();

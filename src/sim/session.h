@@ -1,5 +1,6 @@
-// Layer sim/: the headless session and the script runner skidgame-sim. It may include paint/ and every
-// layer below it; never a front end (desktop/, web/, input/).
+// Layer sim/: the headless session and the script runner skidgame-sim. It may include input/ (so that
+// scripted keys and pads go through the real windows' translation), paint/ and every layer below;
+// never a front end (desktop/, web/).
 //
 // The headless game: the program on a virtual clock, with a recording sound backend and a stand-in
 // for the window manager. Tests, benchmarks and the script runner drive it.

@@ -17,6 +17,7 @@
 
 #include "app/app.h"
 #include "files/icon_file_loader.h"
+#include "playfield/form_data.h"
 #include "screens/icon_cycle.h"
 #include "sound/sdl_sound.h"
 #include "web/web_game.h"
@@ -40,6 +41,7 @@ struct Program {
 
   explicit Program(SDL_Window* canvas) {
     skid::AppConfig config;
+    config.forms = &skid::playfield::gameForms();
     config.sound = &sound;
     config.icons = &icons;
     config.iconHandlers = skid::iconCycleHandlers();
