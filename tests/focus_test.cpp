@@ -66,15 +66,16 @@ class FocusGame : public ::testing::Test {
 struct Screen {
   const char* name;
   std::vector<const char*> clicks;  // from the main menu
-  const char* disabled;             // a control the game disabled there, or null
+  std::function<void(Player&)> then;  // what the game did there, if anything
   Names order;
 };
 
-const Names kOptionsPanel = {"BitBtn28",  "Button1",      "BitBtn29",     "TrackBar1",   "ScrollBar1",
-                             "BitBtn30",  "BitBtn31",     "BitBtn32",     "CheckBox4",   "CheckBox5",
-                             "CheckBox6", "RadioButton4", "RadioButton5", "RadioButton6"};
-// Codes, Reseting, Menu, New: each a group of its own, the one drawn last first.
-const Names kRaceButtons = {"c", "BitBtn12", "BitBtn2", "BitBtn1"};
+// Top to bottom, then left to right: the "- ADD", "Reset", "+ ADD" row as it shows, each inner panel
+// whole, the window-state group one stop on its checked "ws Maximized", the bottom row last.
+const Names kOptionsPanel = {"TrackBar1", "ScrollBar1", "BitBtn30",  "BitBtn32",     "BitBtn31", "CheckBox4",
+                             "CheckBox5", "CheckBox6",  "RadioButton6", "BitBtn29", "BitBtn28", "Button1"};
+// New, Reseting, Codes, Menu: left to right along the top of the window.
+const Names kRaceButtons = {"BitBtn1", "BitBtn12", "c", "BitBtn2"};
 
 Names joined(Names a, const Names& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -82,26 +83,38 @@ Names joined(Names a, const Names& b) {
 }
 
 const Screen kScreens[] = {
-    // The menu panel covers New, Menu, Reseting and Codes; Exit comes first in form order.
-    {"MainMenu", {}, nullptr, {"be", "BitBtn11", "BitBtn13", "bi", "BitBtn15"}},
-    {"MainMenuWithADisabledButton", {}, "BitBtn13", {"be", "BitBtn11", "bi", "BitBtn15"}},
+    // Top to bottom: Start levels, Training, Option:, Info, Exit; the menu panel covers New, Menu,
+    // Reseting and Codes.
+    {"MainMenu", {}, nullptr, {"BitBtn11", "BitBtn15", "BitBtn13", "bi", "be"}},
+    {"MainMenuWithADisabledButton",
+     {},
+     [](Player& p) { p.control("BitBtn13").setEnabled(false); },
+     {"BitBtn11", "BitBtn15", "bi", "be"}},
     // The options panel lies over every menu button.
     {"OptionsOverTheMenu", {"BitBtn13"}, nullptr, kOptionsPanel},
     {"Race", {"BitBtn15", "BitBtn17"}, nullptr, kRaceButtons},
-    // The codes panel first, then the race's buttons it leaves reachable.
+    // A panel before the buttons on the window itself; the difficulty group one stop, on "Normal".
+    {"StartPanel", {"BitBtn15"}, nullptr,
+     joined({"RadioButton2", "CheckBox2", "CheckBox1", "CheckBox3", "BitBtn17"}, kRaceButtons)},
+    // The codes panel first: the buttons in their two rows, the fields, the bottom row; then the
+    // race's buttons it leaves reachable.
     {"CodesOverTheRace",
      {"BitBtn15", "BitBtn17", "c"},
      nullptr,
-     joined({"BitBtn10", "BitBtn14", "BitBtn22", "N", "BitBtn23", "BitBtn24", "BitBtn25", "BitBtn26", "Edit1",
-             "Edit2", "Edit3", "BitBtn19", "BitBtn20", "BitBtn21", "BitBtn27"},
+     joined({"BitBtn10", "BitBtn14", "BitBtn23", "BitBtn22", "BitBtn26", "N", "BitBtn24", "BitBtn25", "Edit1",
+             "Edit2", "Edit3", "BitBtn27", "BitBtn19", "BitBtn20", "BitBtn21"},
             kRaceButtons)},
+    // The results panel laid over the course comes before the buttons on the window.
+    {"Results", {"BitBtn15", "BitBtn17"}, [](Player& p) { p.control("bas").setVisible(true); },
+     joined({"BitBtn7", "BitBtn8", "BitBtn9"}, kRaceButtons)},
 };
 
 class TabOrder : public FocusGame, public ::testing::WithParamInterface<Screen> {
  protected:
   void SetUp() override {
     for (const char* name : GetParam().clicks) player.click(name);
-    if (GetParam().disabled) player.control(GetParam().disabled).setEnabled(false);
+    if (GetParam().then) GetParam().then(player);
+    window.setFocus(nullptr);  // the clicks gave it the focus: walk from none
   }
 };
 
@@ -136,6 +149,26 @@ TEST_F(ScrolledView, KeepsTheOrder) {
   ASSERT_NE(window.horzScrollBar().position, 0) << "the menu must be wider than the screen for this test";
   EXPECT_EQ(order(), before);
   EXPECT_EQ(before, kScreens[0].order);
+}
+
+// Wherever the view stands, each control Tab or Shift+Tab brings the focus to comes whole into it.
+TEST_F(ScrolledView, EveryStopTheKeysReachShowsWhole) {
+  for (const char* panel : {"", "BitBtn13"}) {  // the main menu, then the options panel over it
+    if (*panel) player.click(panel);
+    window.scrollTo(1000, 1000);
+    for (int32_t key : {int32_t(keys::Tab), keys::Shift | keys::Tab}) {
+      for (size_t i = 0; i < 2 * tabOrder(window).size(); ++i) {
+        press(key);
+        const Control& c = *window.focus();
+        const int64_t x = c.clientLeft() - window.horzScrollBar().position;
+        const int64_t y = c.clientTop() - window.vertScrollBar().position;
+        const bool whole = x >= 0 && y >= 0 && x + c.width() <= window.clientWidth() &&
+                           y + c.height() <= window.clientHeight();
+        ASSERT_TRUE(whole) << c.name() << " at " << x << "," << y << " in a view of " << window.clientWidth() << " x "
+            << window.clientHeight();
+      }
+    }
+  }
 }
 
 // --- Keys on the focused control ---------------------------------------------------------------------
@@ -192,9 +225,9 @@ struct LostFocus {
 };
 
 const LostFocus kLostFocus[] = {
-    {"CoveredByTheOptionsPanel", [](TForm1& f, Control&) { f.o->setVisible(true); }, keys::Tab, "BitBtn28"},
-    {"Disabled", [](TForm1&, Control& option) { option.setEnabled(false); }, keys::Shift | keys::Tab, "BitBtn15"},
-    {"Hidden", [](TForm1&, Control& option) { option.setVisible(false); }, keys::Tab, "be"},
+    {"CoveredByTheOptionsPanel", [](TForm1& f, Control&) { f.o->setVisible(true); }, keys::Tab, "TrackBar1"},
+    {"Disabled", [](TForm1&, Control& option) { option.setEnabled(false); }, keys::Shift | keys::Tab, "be"},
+    {"Hidden", [](TForm1&, Control& option) { option.setVisible(false); }, keys::Tab, "BitBtn11"},
 };
 
 class FocusLost : public FocusGame, public ::testing::WithParamInterface<LostFocus> {};
@@ -239,6 +272,77 @@ TEST_F(FocusGame, CtrlASelectsTheWholeTextField) {
   typeText(window, "X");
   EXPECT_EQ(f.Edit2->text(), "X") << "typing replaces the whole selection";
 }
+
+TEST_F(FocusGame, TabIntoATextFieldSelectsItsText) {
+  player.click("BitBtn13");
+  player.click("BitBtn28");
+  player.type("Edit2", "Car Code");
+  player.click("Edit1");
+  press(keys::Tab);
+  ASSERT_EQ(focusName(), "Edit2");
+  EXPECT_EQ(f.Edit2->anchor(), 0u);
+  EXPECT_EQ(f.Edit2->caret(), 8u);
+  press(keys::Shift | keys::Tab);
+  EXPECT_EQ(f.Edit1->anchor(), 0u);
+  EXPECT_EQ(f.Edit1->caret(), f.Edit1->text().size());
+}
+
+// --- Radio groups ----------------------------------------------------------------------------------
+
+TEST_F(FocusGame, AGroupWithNoneCheckedStopsOnItsTopButton) {
+  player.click("BitBtn13");
+  f.RadioButton6->setChecked(false);
+  const Names stops = order();
+  const auto stopsOn = [&](const char* name) { return std::count(stops.begin(), stops.end(), name); };
+  EXPECT_EQ(stopsOn("RadioButton4"), 1);
+  EXPECT_EQ(stopsOn("RadioButton5") + stopsOn("RadioButton6"), 0);
+}
+
+// A button the game disabled is passed over, and the arrows go round the group's ends.
+TEST_F(FocusGame, TheArrowsPassOverAButtonThePlayerCannotReach) {
+  player.click("BitBtn15");  // the start panel: Simple, Normal (checked), Hard
+  f.RadioButton3->setEnabled(false);
+  tabTo("RadioButton2");
+  press(keys::Down);
+  EXPECT_TRUE(f.RadioButton1->checked());
+  EXPECT_EQ(focusName(), "RadioButton1");
+  press(keys::Up);
+  EXPECT_TRUE(f.RadioButton2->checked());
+  EXPECT_FALSE(f.RadioButton3->checked());
+}
+
+// --- Clicks ------------------------------------------------------------------------------------------
+
+struct Clicked {
+  const char* name;
+  const char* control;  // on the options panel
+  const char* focus;    // where the focus stands after the click, from "BitBtn29" (Cancel)
+  bool disabled = false;
+};
+
+const Clicked kClicks[] = {
+    {"AButton", "BitBtn32", "BitBtn32"},
+    {"ACheckBox", "CheckBox6", "CheckBox6"},
+    {"ARadioButton", "RadioButton5", "RadioButton5"},
+    {"ATrackBar", "TrackBar1", "TrackBar1"},
+    {"AScrollBar", "ScrollBar1", "ScrollBar1"},
+    {"APanelTakesNone", "Panel14", "BitBtn29"},
+    {"ADisabledButtonTakesNone", "BitBtn32", "BitBtn29", true},
+};
+
+class ClickOnTheOptions : public FocusGame, public ::testing::WithParamInterface<Clicked> {};
+
+TEST_P(ClickOnTheOptions, GivesTheFocusToWhatCanTakeIt) {
+  player.click("BitBtn13");
+  tabTo("BitBtn29");
+  Control& clicked = player.control(GetParam().control);
+  if (GetParam().disabled) clicked.setEnabled(false);
+  clickControl(session.app(), clicked);
+  EXPECT_EQ(focusName(), GetParam().focus);
+}
+
+INSTANTIATE_TEST_SUITE_P(Focus, ClickOnTheOptions, ::testing::ValuesIn(kClicks),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The menu's driving keys come before any key reaches the focused field.
 TEST_F(FocusGame, InsertDrivesTheCarWhileATextFieldHasTheFocus) {
@@ -317,6 +421,14 @@ const FramedKind kFramedKinds[] = {
      boxCaption},
     {"RadioButtonAroundItsCaption",
      [](Window& w) -> Control& { return place<RadioButton>(w, "ws Normal", 113, 17); }, boxCaption},
+    // "Simple" of the start panel: 19-px text on a 17-px button keeps its frame inside the button.
+    {"RadioButtonWithACaptionTallerThanItself",
+     [](Window& w) -> Control& {
+       RadioButton& radio = place<RadioButton>(w, "Simple", 169, 17);
+       radio.setStyle({.px = 19});
+       return radio;
+     },
+     [](const Control& c) { return boxCaption(c).intersect(boundsOf(c)); }},
     {"TrackBarAroundTheWhole", [](Window& w) -> Control& { return place<TrackBar>(w, "", 100, 33); },
      [](const Control& c) { return boundsOf(c); }},
     {"ScrollBarInsideItsThumb", [](Window& w) -> Control& { return place<ScrollBar>(w, "", 100, 17); },
@@ -338,14 +450,20 @@ TEST_P(FocusFrame, IsADottedBlackFrameAtItsPlace) {
   const Rect expected = GetParam().frame(c);
   constexpr uint32_t kBlack = 0xFF000000u;
   int64_t left = plain.width, top = plain.height, right = 0, bottom = 0;  // around the changed pixels
+  int topDots = 0, bottomDots = 0;  // between the corners, which the upright sides draw as well
   for (int y = 0; y < plain.height; ++y)
     for (int x = 0; x < plain.width; ++x) {
       if (plain.at(x, y) == focused.at(x, y)) continue;
       EXPECT_EQ(focused.at(x, y), kBlack) << "at " << x << "," << y;
       left = std::min<int64_t>(left, x), top = std::min<int64_t>(top, y);
       right = std::max<int64_t>(right, x + 1), bottom = std::max<int64_t>(bottom, y + 1);
+      const bool between = x > expected.x && x < expected.right() - 1;
+      topDots += between && y == expected.y;
+      bottomDots += between && y == expected.bottom() - 1;
     }
   EXPECT_EQ((Rect{left, top, right - left, bottom - top}), expected);
+  EXPECT_GT(topDots, 0) << "the top side shows";
+  EXPECT_GT(bottomDots, 0) << "the bottom side shows";
   EXPECT_EQ(focused.at(int(expected.x) + 1, int(expected.y)), plain.at(int(expected.x) + 1, int(expected.y)))
       << "every other pixel only";
 }

@@ -65,6 +65,38 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScrollBarsShow,
                                            Reach{"Both", 1033, 697, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct Span {
+  const char* name;
+  int32_t position;       // where the view stands on a bar of range 1000 and page 300 (max 700)
+  int64_t start, length;  // the span to show
+  int32_t shown;          // where the view stands then
+};
+
+const Span kSpans[] = {
+    {"AlreadyInView", 100, 150, 50, 100},
+    {"FillingTheViewExactly", 100, 100, 300, 100},
+    {"PastTheFarEdge", 100, 380, 50, 130},     // its end meets the view's
+    {"BeforeTheNearEdge", 100, 60, 50, 60},    // its start meets the view's
+    {"LongerThanTheView", 100, 500, 400, 500},  // its start shows
+    {"LongerThanTheViewAroundIt", 100, 50, 400, 50},
+    {"BeyondTheRangeStopsAtTheEnd", 100, 950, 100, 700},
+    {"BeforeTheRangeStopsAtZero", 100, -80, 50, 0},
+};
+
+class ShowingASpan : public ::testing::TestWithParam<Span> {};
+
+TEST_P(ShowingASpan, MovesTheViewJustEnough) {
+  const Span& s = GetParam();
+  EXPECT_EQ(positionShowing(ScrollAxis{true, 1000, 300, s.position}, s.start, s.length), s.shown);
+}
+
+TEST(ShowingASpanWithoutABar, KeepsTheViewAtZero) {
+  EXPECT_EQ(positionShowing(ScrollAxis{false, 1000, 300, 0}, 500, 50), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShowingASpan, ::testing::ValuesIn(kSpans),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ScrollView, NoBarsWithoutAutoScrollInADialogFrameOrForHiddenControls) {
   Panel& wide = add<Panel>("Wide", 0, 0, 1000, 100);
   ASSERT_TRUE(window.horzScrollBar().visible);

@@ -28,6 +28,10 @@ App::App(const AppConfig& config) : config_(config), scheduler_(config.baseTickU
               fullProgram());
   form3_->bindControls();
   form3Window_.setHost(config_.host3);
+
+  for (Window* w : {&form1Window_, &form2Window_, &form3Window_}) w->setClock(&scheduler_);
+  follow_ = std::make_unique<ViewFollow>(*form1_, scheduler_);
+  scheduler_.add(*follow_);
 }
 
 void App::runEvent(const Handler& h) {

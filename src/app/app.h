@@ -12,6 +12,7 @@
 
 #include "app/form1.h"
 #include "app/form3.h"
+#include "app/view_follow.h"
 #include "app/window.h"
 #include "timing/scheduler.h"
 
@@ -72,6 +73,7 @@ class App {
   Window form3Window_{"Form3"};
   std::unique_ptr<TForm1> form1_;
   std::unique_ptr<TForm3> form3_;
+  std::unique_ptr<ViewFollow> follow_;  // last in the scheduler's order, after every window timer
   bool running_ = true;
   int exitCode_ = 0;
 };

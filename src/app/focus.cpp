@@ -1,10 +1,9 @@
 #include "app/focus.h"
 
 #include <algorithm>
-#include <iterator>
-#include <limits>
+#include <vector>
 
-#include "app/control.h"
+#include "app/controls.h"
 #include "app/input.h"
 #include "app/keys.h"
 #include "app/window.h"
@@ -13,63 +12,56 @@ namespace skid {
 
 namespace {
 
-bool takesFocus(Kind k) {
-  switch (k) {
-    case Kind::Button:
-    case Kind::CheckBox:
-    case Kind::RadioButton:
-    case Kind::Edit:
-    case Kind::Memo:
-    case Kind::TrackBar:
-    case Kind::ScrollBar:
-      return true;
-    default:
-      return false;
+// The focus the keys moved: the player sees where it went and can type over a field's whole text.
+void focusByKey(Window& window, Control& c) {
+  window.setFocus(&c);
+  if (c.kind() == Kind::Edit) {
+    auto& field = static_cast<Edit&>(c);
+    field.setCaret(0, false);
+    field.setCaret(field.text().size(), true);
   }
-}
-
-// Seen and reachable where the player would click it. The layout's own coordinates, not the
-// view's: scrolling the window must not reorder Tab.
-bool candidate(const Window& window, const Control& c) {
-  if (!takesFocus(c.kind()) || !c.enabled()) return false;
-  const int64_t x = int64_t(c.clientLeft()) + c.width() / 2, y = int64_t(c.clientTop()) + c.height() / 2;
-  constexpr int64_t lo = std::numeric_limits<int32_t>::min(), hi = std::numeric_limits<int32_t>::max();
-  if (x < lo || x > hi || y < lo || y > hi) return false;
-  return controlAt(window, int32_t(x), int32_t(y)) == &c;
-}
-
-const Control* topLevelOf(const Control& c) {
-  const Control* top = &c;
-  while (top->parent()) top = top->parent();
-  return top;
+  window.showArea(c.clientLeft(), c.clientTop(), c.width(), c.height());
 }
 
 void moveFocus(Window& window, bool forwards) {
   const std::vector<Control*> order = tabOrder(window);
   if (order.empty()) return;
-  const auto at = std::find(order.begin(), order.end(), window.focus());
-  if (at == order.end()) {
-    window.setFocus(forwards ? order.front() : order.back());
-    return;
-  }
+  // A radio button the game checked away from keeps its place: the group's stop stands for it.
+  const Control* focus = window.focus();
+  const auto at =
+      std::find_if(order.begin(), order.end(), [focus](const Control* c) { return focus && oneStop(*c, *focus); });
+  if (at == order.end()) return focusByKey(window, forwards ? *order.front() : *order.back());
   const size_t i = size_t(at - order.begin()), n = order.size();
-  window.setFocus(order[forwards ? (i + 1) % n : (i + n - 1) % n]);
+  focusByKey(window, *order[forwards ? (i + 1) % n : (i + n - 1) % n]);
+}
+
+// Up and Left check the previous button of the group, Down and Right the next, round the ends.
+bool radioArrow(App& app, Window& window, Control& radio, int32_t key) {
+  const bool back = key == keys::Up || key == keys::Left, on = key == keys::Down || key == keys::Right;
+  if (!back && !on) return false;
+  const std::vector<Control*> group = radioGroup(window, radio);
+  const size_t n = group.size(), i = size_t(std::find(group.begin(), group.end(), &radio) - group.begin());
+  Control& next = *group[back ? (i + n - 1) % n : (i + 1) % n];
+  clickControl(app, next);
+  focusByKey(window, next);
+  return true;
 }
 
 }  // namespace
 
-std::vector<Control*> tabOrder(const Window& window) {
-  std::vector<Control*> reachable;
-  for (const auto& c : window.all())
-    if (candidate(window, *c)) reachable.push_back(c.get());
-  // Grouped by the control on the client area they belong to, the one in front first: among
-  // those, later lies above earlier, and sprites and labels (drawn beneath) hold no such controls.
-  std::vector<Control*> order;
-  order.reserve(reachable.size());
-  for (auto group = window.topLevel().rbegin(); group != window.topLevel().rend(); ++group)
-    std::copy_if(reachable.begin(), reachable.end(), std::back_inserter(order),
-                 [group](const Control* c) { return topLevelOf(*c) == *group; });
-  return order;
+bool focusTakesArrows(const Window& window) {
+  const Control* focus = window.focus();
+  if (!focus || !focusable(window, *focus)) return false;
+  switch (focus->kind()) {
+    case Kind::Edit:
+    case Kind::Memo:
+    case Kind::TrackBar:
+    case Kind::ScrollBar:
+    case Kind::RadioButton:
+      return true;
+    default:
+      return false;
+  }
 }
 
 bool focusKey(App& app, Window& window, int32_t keyWithFlags) {
@@ -81,9 +73,11 @@ bool focusKey(App& app, Window& window, int32_t keyWithFlags) {
   }
   // A focus left on a control that has since been hidden, covered or disabled presses nothing.
   Control* focus = window.focus();
-  if (!focus || !candidate(window, *focus)) return false;
-  const bool presses = (key == keys::Space && (focus->kind() == Kind::Button || focus->kind() == Kind::CheckBox)) ||
-                       (key == keys::Return && focus->kind() == Kind::Button);
+  if (!focus || !focusable(window, *focus)) return false;
+  const Kind kind = focus->kind();
+  if (kind == Kind::RadioButton && radioArrow(app, window, *focus, key)) return true;
+  const bool presses = (key == keys::Space && (kind == Kind::Button || kind == Kind::CheckBox)) ||
+                       (key == keys::Return && kind == Kind::Button);
   if (presses) clickControl(app, *focus);
   return presses;
 }

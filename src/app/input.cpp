@@ -7,6 +7,7 @@
 #include "app/focus.h"
 #include "app/keys.h"
 #include "app/menu.h"
+#include "app/tab_order.h"
 #include "app/window.h"
 
 namespace skid {
@@ -100,16 +101,15 @@ std::string unreachableReason(const Window& window, const Control& c) {
 
 void clickControl(App& app, Control& c) {
   if (!c.enabled()) return;
+  // The focus first: a handler that hides the button leaves the focus there, and the next Tab
+  // starts over.
+  if (takesFocus(c.kind())) c.window().setFocus(&c);
   switch (c.kind()) {
     case Kind::Button: app.runEvent(c.onClick()); break;
     case Kind::CheckBox:  // the flip runs the box's OnClick, so it is an event of its own
       app.runEvent(Handler{[](void* box) { static_cast<CheckBox*>(box)->click(); }, &c});
       break;
     case Kind::RadioButton: static_cast<RadioButton&>(c).click(); break;
-    case Kind::Edit:
-    case Kind::Memo:
-    case Kind::TrackBar:
-    case Kind::ScrollBar: c.window().setFocus(&c); break;
     default: break;
   }
 }

@@ -21,13 +21,13 @@ Control* hitTest(const Window& window, int32_t x, int32_t y);
 // Why a click in the middle of `c` would not reach it ("" when it would).
 std::string unreachableReason(const Window& window, const Control& c);
 
-// The player clicks `c`: a button runs its OnClick, a check box flips, a radio button checks,
-// a text field, memo, track bar or scroll bar takes the focus. Disabled controls ignore it.
+// The player clicks `c`: it takes the focus when its kind can (see tab_order.h), then a button runs
+// its OnClick, a check box flips, a radio button checks. Disabled controls ignore it.
 void clickControl(App& app, Control& c);
 
 // A key-down in `window` (key code plus modifier flags). The menu shortcuts come first and consume
-// their key even when their item is disabled; then Tab, Space and Return act on the focus (see
-// focus.h); any other key goes to the focused control.
+// their key even when their item is disabled; then Tab, Space, Return and a radio group's arrows
+// act on the focus (see focus.h); any other key goes to the focused control.
 // Returns whether a shortcut took the key.
 bool keyDown(App& app, Window& window, int32_t keyWithFlags);
 

@@ -66,6 +66,7 @@ std::optional<PropertyValue> windowProperty(const Window& w, std::string_view pr
   if (prop == "Visible") return w.visible();
   if (prop == "ClientWidth") return int64_t(w.clientWidth());
   if (prop == "ClientHeight") return int64_t(w.clientHeight());
+  if (prop == "ActiveControl") return w.focus() ? w.focus()->name() : std::string();
   for (const auto& [name, bar] : {std::pair{"HorzScrollBar.", &w.horzScrollBar()}, std::pair{"VertScrollBar.", &w.vertScrollBar()}}) {
     if (!prop.starts_with(name)) continue;
     const std::string_view what = prop.substr(std::string_view(name).size());

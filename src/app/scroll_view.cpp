@@ -32,6 +32,13 @@ bool scrolls(const Window& window) { return window.autoScroll() && window.border
 
 }  // namespace
 
+int32_t positionShowing(const ScrollAxis& axis, int64_t start, int64_t length) {
+  int64_t position = axis.position;
+  if (start + length > position + axis.page) position = start + length - axis.page;
+  if (start < position) position = start;
+  return int32_t(std::clamp<int64_t>(position, 0, axis.max()));
+}
+
 ScrollView layoutScrollView(const Window& window, int32_t areaWidth, int32_t areaHeight, int32_t wantX,
                             int32_t wantY) {
   ScrollView v;

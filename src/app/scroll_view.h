@@ -24,6 +24,10 @@ struct ScrollView {
   int32_t clientWidth = 0, clientHeight = 0;  // the area less the bars
 };
 
+// Where the view along `axis` stands once it shows the span [start, start + length) of the layout:
+// it moves no further than it must, and a span longer than the view shows its start.
+int32_t positionShowing(const ScrollAxis& axis, int64_t start, int64_t length);
+
 // The bars for a window whose host gives it `areaWidth` x `areaHeight`, keeping the wanted positions
 // where the new ranges allow.
 ScrollView layoutScrollView(const Window& window, int32_t areaWidth, int32_t areaHeight, int32_t wantX,

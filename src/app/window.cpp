@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "timing/scheduler.h"
+
 namespace skid {
 
 Control* Window::find(std::string_view name) const {
@@ -32,6 +34,19 @@ const ScrollView& Window::scrollView() const {
 }
 
 void Window::scrollTo(int32_t x, int32_t y) {
+  // Even a push against the end of a bar is the player taking the view.
+  notePlayerView();
+  moveView(x, y);
+}
+
+void Window::showArea(int64_t x, int64_t y, int64_t w, int64_t h) {
+  const ScrollView& now = scrollView();
+  moveView(positionShowing(now.horz, x, w), positionShowing(now.vert, y, h));
+}
+
+void Window::notePlayerView() { playerViewUs_ = clock_ ? clock_->nowUs() : 0; }
+
+void Window::moveView(int32_t x, int32_t y) {
   const ScrollView& now = scrollView();
   const int32_t clampedX = std::clamp(x, 0, now.horz.max()), clampedY = std::clamp(y, 0, now.vert.max());
   if (clampedX == now.horz.position && clampedY == now.vert.position) return;

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -15,6 +16,7 @@ namespace skid {
 
 class Window;
 class MenuItem;
+class Scheduler;
 
 // Whatever shows the window (the real desktop or the script runner's stand-in) hears of
 // changes to the window's own properties through this.
@@ -60,8 +62,14 @@ class Window {
   MenuItem* menu() const { return menu_; }  // the root of the main menu, or null
   void setMenu(MenuItem* root) { menu_ = root; }
 
+  // The focus moves only at the player's doing: a click, Tab or an arrow key.
   Control* focus() const { return focus_; }
-  void setFocus(Control* c) { if (c != focus_) { focus_ = c; touch(); } }
+  void setFocus(Control* c) {
+    if (c == focus_) return;
+    focus_ = c;
+    notePlayerView();
+    touch();
+  }
 
   // Stored window properties.
   std::string caption;
@@ -86,6 +94,14 @@ class Window {
   const ScrollAxis& vertScrollBar() const { return scrollView().vert; }
   // The player moves the view; each position is clamped to its bar's range (0 without the bar).
   void scrollTo(int32_t x, int32_t y);
+  // The game moves the view just enough to show the area (x, y, w, h) of the layout, its start
+  // when it is larger than the view. Not the player's move: playerViewUs() stays as it was.
+  void showArea(int64_t x, int64_t y, int64_t w, int64_t h);
+  // When the player last scrolled by hand or moved the focus, on the program's clock; none yet
+  // before the first time.
+  std::optional<int64_t> playerViewUs() const { return playerViewUs_; }
+  // The program's clock, which times the player's moves of the view (0 without one).
+  void setClock(const Scheduler* clock) { clock_ = clock; }
 
   void setBorderStyle(BorderStyle v) { if (v != borderStyle_) { borderStyle_ = v; changed(); } }
   void setWindowState(WindowState v) { if (v != windowState_) { windowState_ = v; changed(); } }
@@ -110,6 +126,8 @@ class Window {
 
  private:
   void changed() { touch(); if (host_) host_->windowChanged(*this); }
+  void notePlayerView();
+  void moveView(int32_t x, int32_t y);
   // Worked out again after any change, since a control that moves or shows can change the bars.
   const ScrollView& scrollView() const;
 
@@ -128,6 +146,8 @@ class Window {
   bool visible_ = true;
   int32_t areaWidth_ = 0, areaHeight_ = 0;
   WindowHost* host_ = nullptr;
+  const Scheduler* clock_ = nullptr;
+  std::optional<int64_t> playerViewUs_;
   uint64_t version_ = 0;
   uint64_t layoutVersion_ = 0;
   mutable ScrollView scroll_;

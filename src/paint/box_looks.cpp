@@ -50,13 +50,15 @@ void etched(const Canvas& c, const fonts::TextMask& m, int64_t x, int64_t y) {
   c.text(m, x, y, shade('G'));
 }
 
-// The caption beside a check box or radio button; the focus frame hugs the text, not the box.
+// The caption beside a check box or radio button; the focus frame hugs the text, not the box, and
+// stays inside the control, so that a caption taller than its box (19-px text on a 17-px radio
+// button) still shows the frame's four sides.
 void boxCaption(const Canvas& c, const Control& box, const Rect& r, bool focused) {
   const Rect room{r.x + kBoxSize + kBoxTextGap, r.y, r.w - kBoxSize - kBoxTextGap, r.h};
   caption(c, box.style(), box.text(), room, true, box.enabled());
   if (!focused) return;
   const int64_t w = fonts::textWidth(box.style(), box.text()), h = fonts::lineHeight(box.style());
-  focusFrame(c, Rect{room.x, room.y + (room.h - h) / 2, w, h}.inset(-1));
+  focusFrame(c, Rect{room.x, room.y + (room.h - h) / 2, w, h}.inset(-1).intersect(r));
 }
 
 }  // namespace
