@@ -73,11 +73,11 @@ build_zlib() {
   cp zlib-*/zlib.h zlib-*/zconf.h "$stage/include/"
 }
 
-# SDL2: video for the canvas and its input events, audio for WebAudio, timers, surfaces and memory
-# streams for SDL2_ttf; none of the rest (no GL: the page draws with putImageData), no shared
-# library, no tests.
+# SDL2: video for the canvas and its input events, audio for WebAudio, the browser's gamepads,
+# timers, surfaces and memory streams for SDL2_ttf; none of the rest (no GL: the page draws with
+# putImageData), no shared library, no tests.
 build_sdl() {
-  local unused=(RENDER JOYSTICK HAPTIC HIDAPI POWER SENSOR LOCALE MISC FILESYSTEM LOADSO OPENGL OPENGLES
+  local unused=(RENDER HAPTIC HIDAPI POWER SENSOR LOCALE MISC FILESYSTEM LOADSO OPENGL OPENGLES
                 DISKAUDIO DUMMYAUDIO DUMMYVIDEO OFFSCREEN) off=() u
   for u in "${unused[@]}"; do off+=("-DSDL_$u=OFF"); done
   emcmake cmake -S libsdl2-2.*/ -B build-sdl "${release[@]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \

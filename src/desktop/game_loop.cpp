@@ -1,6 +1,6 @@
 // Index:
 //   1. The real clock: virtual time is real time since the windows opened
-//   2. Input: window events, the mouse, keys and typed text, routed into the model
+//   2. Input: window events, the mouse, keys, pads and typed text, routed into the model
 //   3. The loop: deliver the due base tick, repaint what changed, sleep until the next tick or input
 //   4. Start and end of the program
 #include "desktop/game_loop.h"
@@ -18,6 +18,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/app.h"
 #include "app/input.h"
@@ -27,7 +28,10 @@
 #include "desktop/x11_desktop.h"
 #include "files/icon_file_loader.h"
 #include "input/key_codes.h"
+#include "input/pad_input.h"
+#include "input/player_keys.h"
 #include "input/pointer_input.h"
+#include "input/sdl_pads.h"
 #include "playfield/form_data.h"
 #include "sound/sdl_sound.h"
 
@@ -59,7 +63,10 @@ class Game {
         main_(main),
         scaling_(scaling),
         desktop_(X11Desktop::of(main.sdl())),
-        pointer_(app, app.form1Window()) {}
+        pointer_(app, app.form1Window()),
+        pads_(desktop_.keyRepeat().value_or(kUsualKeyRepeat),
+              [this](int32_t key) { playerKey(app_, app_.form1Window(), key); }),
+        sdlPads_(pads_) {}
 
   void run();
 
@@ -77,6 +84,8 @@ class Game {
   SdlWindow& scaling_;
   X11Desktop desktop_;
   PointerInput pointer_;
+  PadInput pads_;
+  SdlPads sdlPads_;
   RealClock clock_;
   int64_t lastTick_ = 0;
   int64_t lastReadNs_ = monotonicNs();
@@ -117,12 +126,12 @@ void Game::handle(const SDL_Event& e) {
       break;
     case SDL_KEYDOWN:  // auto-repeat included: each key-down counts
       if (onMain(e.key.windowID))
-        if (const int32_t key = keyCodeOf(e.key.keysym); key && !keyDown(app_, form1, key)) rangeKey(form1, key);
+        if (const int32_t key = keyCodeOf(e.key.keysym)) playerKey(app_, form1, key);
       break;
     case SDL_TEXTINPUT:
       if (onMain(e.text.windowID)) typeText(form1, e.text.text);
       break;
-    default: break;
+    default: sdlPads_.handle(e, app_.scheduler().nowUs()); break;
   }
 }
 
@@ -151,6 +160,7 @@ void Game::deliverDueTick() {
     app_.scheduler().runTick(k);
   }
   app_.scheduler().setNow(now);
+  pads_.repeat(now);
 }
 
 // Returns whether a picture may have gone to the display.
@@ -169,12 +179,14 @@ bool Game::presentAll() {
 // empty reads a second.
 constexpr int64_t kLongestUnreadNs = 250'000'000;
 
-// The next base tick's exact time, or the latest read, whichever comes first.
+// The next base tick's exact time, a held pad's next repeat, or the latest read, whichever comes
+// first.
 int64_t Game::wakeNs() const {
-  const int64_t readBy = lastReadNs_ + kLongestUnreadNs;
-  const int64_t due = app_.scheduler().nextDueTick();
-  if (due < 0) return readBy;  // nothing armed: only input can change anything
-  return std::min(readBy, clock_.deadlineNs(std::max(due, lastTick_ + 1) * app_.scheduler().baseTickUs()));
+  int64_t wake = lastReadNs_ + kLongestUnreadNs;
+  if (const int64_t due = app_.scheduler().nextDueTick(); due >= 0)
+    wake = std::min(wake, clock_.deadlineNs(std::max(due, lastTick_ + 1) * app_.scheduler().baseTickUs()));
+  if (const int64_t repeat = pads_.nextRepeatUs(); repeat >= 0) wake = std::min(wake, clock_.deadlineNs(repeat));
+  return wake;
 }
 
 // Reads the display once and handles what SDL queued; returns whether anything was handled.
@@ -197,12 +209,16 @@ bool Game::readInput() {
 // on the connection does not see it, so the wait looks once first (see X11Desktop::waitForInput).
 void Game::run() {
   bool talked = true;
+  bool first = true;
   while (app_.running()) {
     deliverDueTick();
     talked |= presentAll();
+    // Looking for pads takes a few milliseconds that the first picture need not wait for.
+    if (std::exchange(first, false)) sdlPads_.start();
     if (!app_.running()) break;
+    // A pad's input comes from its own device, not the display: with one plugged in, every wake reads.
     const bool read = SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || desktop_.waitForInput(wakeNs(), talked) ||
-                      monotonicNs() >= lastReadNs_ + kLongestUnreadNs;
+                      sdlPads_.anyOpen() || monotonicNs() >= lastReadNs_ + kLongestUnreadNs;
     talked = read && readInput();
   }
 }

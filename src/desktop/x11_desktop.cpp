@@ -2,6 +2,7 @@
 
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <poll.h>
 
@@ -144,6 +145,13 @@ bool X11Desktop::waitForInput(int64_t deadlineNs, bool talked) const {
 std::string_view X11Desktop::resources() const {
   const char* text = display_ ? XResourceManagerString(display_) : nullptr;
   return text ? text : "";
+}
+
+std::optional<KeyRepeat> X11Desktop::keyRepeat() const {
+  unsigned int delayMs = 0, intervalMs = 0;
+  if (!display_ || !XkbGetAutoRepeatRate(display_, XkbUseCoreKbd, &delayMs, &intervalMs) || !intervalMs)
+    return std::nullopt;
+  return KeyRepeat{int64_t(delayMs) * 1000, int64_t(intervalMs) * 1000};
 }
 
 }  // namespace skid

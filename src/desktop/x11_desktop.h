@@ -6,7 +6,10 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
+
+#include "input/pad_input.h"
 
 struct _XDisplay;  // Xlib's Display
 
@@ -52,6 +55,9 @@ class X11Desktop {
   // window is destroyed at exit before the X server handles the message, closing that connection
   // ends the program with an X error (BadWindow on X_SendEvent).
   bool waitForInput(int64_t deadlineNs, bool talked) const;
+
+  // The keyboard's auto-repeat as the X server sets it; empty without X11.
+  std::optional<KeyRepeat> keyRepeat() const;
 
   // The desktop's X resources (what xrdb loaded, Xft.dpi among them) as the connection found
   // them; empty without X11.

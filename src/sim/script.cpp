@@ -16,6 +16,8 @@
 #include "app/keys.h"
 #include "app/properties.h"
 #include "files/png_file.h"
+#include "input/pad_input.h"
+#include "input/player_keys.h"
 #include "paint/painter.h"
 #include "sim/text_escape.h"
 
@@ -138,9 +140,32 @@ KeySpec parseKey(const std::string& keyName) {
   throw ScriptError("unknown key " + keyName);
 }
 
+// One pad control by SDL's name (`a`, `dpright`, `leftx+` ...).
+PadControl parsePadControl(std::string_view name) {
+  if (const auto c = padControlNamed(name)) return *c;
+  throw ScriptError("unknown pad button " + std::string(name));
+}
+
+// Pad controls joined by '+' (`rightshoulder+dpright`); a stick's direction keeps its own '+' (`leftx++a`).
+std::vector<PadControl> parsePadControls(std::string_view spec) {
+  std::vector<PadControl> controls;
+  for (;;) {
+    size_t end = std::min(spec.find('+'), spec.size());
+    if (end < spec.size() && padControlNamed(spec.substr(0, end + 1))) ++end;
+    controls.push_back(parsePadControl(spec.substr(0, end)));
+    if (end == spec.size()) return controls;
+    spec.remove_prefix(end + 1);
+  }
+}
+
+// The script's pad repeats a held direction as `hold` repeats a held key.
+constexpr KeyRepeat kScriptedRepeat{33'000, 33'000};
+constexpr int32_t kScriptedPad = 0;
+
 class Runner {
  public:
-  Runner(Session& s, std::ostream& out) : s_(s), out_(out) {}
+  Runner(Session& s, std::ostream& out)
+      : s_(s), out_(out), pad_(kScriptedRepeat, [this](int32_t key) { press(KeySpec{.code = key, .text = {}}); }) {}
 
   void run(const std::vector<std::string>& w) {
     const std::string& verb = w[0];
@@ -148,7 +173,10 @@ class Runner {
     if (verb == "click") return argc(w, 2), click(w[1]);
     if (verb == "clickat") return argc(w, 3), clickAt(parseInt(w[1]), parseInt(w[2]));
     if (verb == "key") return key(w);
+    if (verb == "hold" && w.size() == 3 && w[1].starts_with("pad:"))
+      return holdPad(parsePadControls(std::string_view(w[1]).substr(4)), later(parseDurationUs(w[2])));
     if (verb == "hold") return argc(w, 3), hold(parseKey(w[1]), later(parseDurationUs(w[2])));
+    if (verb == "pad") return padPresses(w);
     if (verb == "type") return argc(w, 3), type(w[1], unquote(w[2]));
     if (verb == "slide") return argc(w, 3), slide(w[1], parseInt(w[2]));
     if (verb == "fire") return argc(w, 2), fire(w[1]);
@@ -206,19 +234,48 @@ class Runner {
   void press(const KeySpec& k) {
     playerAction();
     Window& w = s_.app().form1Window();
-    if (!keyDown(s_.app(), w, k.code) && !k.text.empty()) typeText(w, k.text);
+    if (!playerKey(s_.app(), w, k.code) && !k.text.empty()) typeText(w, k.text);
+  }
+
+  // VERB NAME [xN]: how many times, 1 without xN.
+  static int64_t count(const std::vector<std::string>& w) {
+    if (w.size() != 2 && w.size() != 3) throw ScriptError(w[0] + " takes a name and an optional xN");
+    if (w.size() == 2) return 1;
+    if (w[2].size() < 2 || w[2][0] != 'x') throw ScriptError("expected xN, got " + w[2]);
+    const int64_t n = parseInt(w[2].substr(1));
+    if (n < 1 || n > kMostRepeats) throw ScriptError("repeat count " + w[2] + " lies outside x1..x1000000");
+    return n;
   }
 
   void key(const std::vector<std::string>& w) {
-    if (w.size() != 2 && w.size() != 3) throw ScriptError("key takes a key and an optional xN");
+    const int64_t n = count(w);
     const KeySpec k = parseKey(w[1]);
-    int64_t n = 1;
-    if (w.size() == 3) {
-      if (w[2].size() < 2 || w[2][0] != 'x') throw ScriptError("expected xN, got " + w[2]);
-      n = parseInt(w[2].substr(1));
-      if (n < 1 || n > kMostRepeats) throw ScriptError("repeat count " + w[2] + " lies outside x1..x1000000");
-    }
     for (int64_t i = 0; i < n; ++i) press(k);
+  }
+
+  // A pad's button pressed and let go, N times, at the current time.
+  void padPresses(const std::vector<std::string>& w) {
+    const int64_t n = count(w);
+    const PadControl c = parsePadControl(w[1]);
+    for (int64_t i = 0; i < n; ++i) {
+      playerAction();
+      pad_.set(kScriptedPad, c, true, s_.nowUs());
+      pad_.set(kScriptedPad, c, false, s_.nowUs());
+    }
+  }
+
+  // The pad's controls go down together now, in the order named, repeat as held keys do, and come
+  // up at now+MS.
+  void holdPad(const std::vector<PadControl>& controls, int64_t us) {
+    playerAction();
+    const int64_t end = s_.nowUs() + us;
+    for (PadControl c : controls) pad_.set(kScriptedPad, c, true, s_.nowUs());
+    for (int64_t t = pad_.nextRepeatUs(); t >= 0 && t < end; t = pad_.nextRepeatUs()) {
+      s_.app().scheduler().advanceTo(t);
+      pad_.repeat(t);
+    }
+    s_.app().scheduler().advanceTo(end);
+    for (PadControl c : controls) pad_.set(kScriptedPad, c, false, end);
   }
 
   // Key-downs at now, now+33, now+66, ... below now+MS, as the keyboard repeats a held key.
@@ -344,6 +401,7 @@ class Runner {
 
   Session& s_;
   std::ostream& out_;
+  PadInput pad_;
 };
 
 }  // namespace

@@ -102,9 +102,11 @@ void WebGame::runUntil(int64_t us) {
 
 double WebGame::nextFrameMs() const {
   const Scheduler& scheduler = app_.scheduler();
-  const int64_t due = scheduler.nextDueTick();
-  if (due < 0) return std::numeric_limits<double>::infinity();
-  return startMs_ + double(std::max(due, scheduler.currentTick() + 1) * scheduler.baseTickUs()) / 1000.0;
+  double next = std::numeric_limits<double>::infinity();
+  if (const int64_t due = scheduler.nextDueTick(); due >= 0)
+    next = startMs_ + double(std::max(due, scheduler.currentTick() + 1) * scheduler.baseTickUs()) / 1000.0;
+  if (const int64_t repeat = input_.nextRepeatUs(); repeat >= 0) next = std::min(next, startMs_ + double(repeat) / 1000.0);
+  return next;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -115,9 +117,15 @@ void WebGame::frame() {
   SDL_Event e;
   while (app_.running() && SDL_PollEvent(&e)) {
     runUntil(timeOf(e));
-    input_.handle(e);
+    input_.handle(e, app_.scheduler().nowUs());
   }
-  if (app_.running()) runUntil(nowUs());
+  // A held pad's repeats, each at its time among the ticks.
+  const int64_t now = nowUs();
+  for (int64_t t = input_.nextRepeatUs(); app_.running() && t >= 0 && t <= now; t = input_.nextRepeatUs()) {
+    runUntil(t);
+    input_.repeat(t);
+  }
+  if (app_.running()) runUntil(now);
   present();
 }
 

@@ -3,13 +3,21 @@
 #include "app/app.h"
 #include "app/input.h"
 #include "input/key_codes.h"
+#include "input/player_keys.h"
 
 namespace skid {
 
+// The browser does not tell its keyboard's repeat: held pads repeat as most desktops repeat keys.
 WebInput::WebInput(App& app, BrowserDesktop& desktop)
-    : app_(app), desktop_(desktop), pointer_(app, app.form1Window()) {}
+    : app_(app),
+      desktop_(desktop),
+      pointer_(app, app.form1Window()),
+      pads_(kUsualKeyRepeat, [this](int32_t key) { playerKey(app_, app_.form1Window(), key); }),
+      sdlPads_(pads_) {
+  sdlPads_.start();
+}
 
-void WebInput::handle(const SDL_Event& e) {
+void WebInput::handle(const SDL_Event& e, int64_t nowUs) {
   Window& main = app_.form1Window();
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
@@ -40,14 +48,14 @@ void WebInput::handle(const SDL_Event& e) {
     case SDL_TEXTINPUT:
       typeText(main, e.text.text);
       break;
-    default: break;
+    default: sdlPads_.handle(e, nowUs); break;
   }
 }
 
 // The main window takes the keys whatever the pointer does: the page shows no other program.
 void WebInput::key(const SDL_Keysym& keysym) {
   Window& main = app_.form1Window();
-  if (const int32_t code = keyCodeOf(keysym); code && !keyDown(app_, main, code)) rangeKey(main, code);
+  if (const int32_t code = keyCodeOf(keysym)) playerKey(app_, main, code);
 }
 
 void WebInput::press(int32_t x, int32_t y) {

@@ -1,10 +1,12 @@
-// The player's mouse, keys and typed text in the browser, routed into the model the way the
+// The player's mouse, keys, pads and typed text in the browser, routed into the model the way the
 // desktop game routes them: the main window's client area through the shared pointer input, keys
-// through the shortcut path, close boxes to the windows they close.
+// and pads through the shared key path, close boxes to the windows they close.
 #pragma once
 #include <SDL.h>
 
+#include "input/pad_input.h"
 #include "input/pointer_input.h"
+#include "input/sdl_pads.h"
 #include "web/browser_desktop.h"
 
 namespace skid {
@@ -15,7 +17,11 @@ class WebInput {
  public:
   WebInput(App& app, BrowserDesktop& desktop);
 
-  void handle(const SDL_Event& e);
+  // An event that came at `nowUs` of virtual time.
+  void handle(const SDL_Event& e, int64_t nowUs);
+  // Held pad directions repeat as held keys do: the repeats due by `nowUs`, and when the next is.
+  void repeat(int64_t nowUs) { pads_.repeat(nowUs); }
+  int64_t nextRepeatUs() const { return pads_.nextRepeatUs(); }
 
  private:
   enum class Held { Nothing, MainWindow, CloseBox };
@@ -27,6 +33,8 @@ class WebInput {
   App& app_;
   BrowserDesktop& desktop_;
   PointerInput pointer_;
+  PadInput pads_;
+  SdlPads sdlPads_;
   Held held_ = Held::Nothing;
   Window* closing_ = nullptr;  // the window whose close box is held down
 };

@@ -107,6 +107,17 @@ async function playerSession(session) {
     check(Math.sign(after - before) === direction, `"${caption}" held for 1 s: v1.Left ${before} -> ${after}`);
   }
 
+  // Without Insert: the Right arrow, and a gamepad's d-pad, drive forward too.
+  const kDpadRight = 15;
+  await game.plugInPad();
+  for (const [what, hold] of [['the Right arrow', () => game.holdKey('ArrowRight', 1000)],
+                              ["a gamepad's d-pad right", () => game.holdPad(kDpadRight, 1000)]]) {
+    const before = await game.read('v1.Left');
+    await hold();
+    const after = await game.read('v1.Left');
+    check(after > before, `${what} held for 1 s: v1.Left ${before} -> ${after}`);
+  }
+
   // Menu, Exit: the page says the game has ended and offers to start again.
   await game.click('BitBtn2');
   await game.until('menu.Visible', 'v === true', 'the menu again');

@@ -13,10 +13,33 @@ export async function start(site) {
   return { browser, url, close: async () => { await browser.close(); server.close(); } };
 }
 
+// The browser under test has no gamepad: a stand-in with the standard layout that the page's Gamepad
+// API reports once the test plugs it in (window.testPad).
+function standInGamepad() {
+  const button = (down) => ({ pressed: down, touched: down, value: down ? 1 : 0 });
+  const pad = { id: 'Stand-in pad (STANDARD GAMEPAD)', index: 0, connected: true, mapping: 'standard',
+                timestamp: 0, axes: [0, 0, 0, 0], buttons: Array.from({ length: 17 }, () => button(false)) };
+  let plugged = false;
+  navigator.getGamepads = () => [plugged ? pad : null];
+  window.testPad = {
+    plugIn() {
+      plugged = true;
+      const e = new Event('gamepadconnected');
+      Object.defineProperty(e, 'gamepad', { value: pad });
+      window.dispatchEvent(e);
+    },
+    set(index, down) {
+      pad.buttons[index] = button(down);
+      pad.timestamp += 1;
+    },
+  };
+}
+
 export class GamePage {
   // Opens the page in a fresh browser window; console errors and uncaught exceptions are kept.
   static async open(session, { width = 1024, height = 768, scale = 1 } = {}) {
     const context = await session.browser.newContext({ viewport: { width, height }, deviceScaleFactor: scale });
+    await context.addInitScript(standInGamepad);
     const page = await context.newPage();
     const game = new GamePage(page);
     page.on('console', (m) => { if (m.type() === 'error') game.errors.push(m.text()); });
@@ -58,6 +81,19 @@ export class GamePage {
       await this.page.waitForTimeout(33);
     }
     await this.page.keyboard.up(key);
+  }
+
+  // The stand-in gamepad is plugged in; the game hears of it within a frame.
+  async plugInPad() {
+    await this.page.evaluate(() => window.testPad.plugIn());
+    await this.page.waitForTimeout(100);
+  }
+
+  // Button `index` of the stand-in gamepad (standard layout: 15 is the d-pad's right) held for `ms`.
+  async holdPad(index, ms) {
+    await this.page.evaluate((i) => window.testPad.set(i, true), index);
+    await this.page.waitForTimeout(ms);
+    await this.page.evaluate((i) => window.testPad.set(i, false), index);
   }
 
   // An on-screen driving button held down with the mouse for `ms`.
