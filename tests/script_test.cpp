@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
+#include "input/script_text.h"
 #include "sim/script.h"
-#include "sim/text_escape.h"
 
 namespace skid::sim {
 namespace {

@@ -1,6 +1,7 @@
 // Index:
 //   1. The real clock: virtual time is real time since the windows opened
-//   2. Input: window events, the mouse, keys, pads and typed text, routed into the model
+//   2. Input: window events, the mouse, keys, pads and typed text, routed into the model, recorded
+//      and played back
 //   3. The loop: deliver the due base tick, repaint what changed, sleep until the next tick or input
 //   4. Start and end of the program
 #include "desktop/game_loop.h"
@@ -23,14 +24,17 @@
 #include "app/app.h"
 #include "app/input.h"
 #include "desktop/monotonic_clock.h"
+#include "desktop/replay.h"
 #include "desktop/sdl_window.h"
 #include "desktop/tick_log.h"
 #include "desktop/x11_desktop.h"
 #include "files/icon_file_loader.h"
 #include "input/key_codes.h"
+#include "input/key_names.h"
 #include "input/pad_input.h"
 #include "input/player_keys.h"
 #include "input/pointer_input.h"
+#include "input/recording.h"
 #include "input/sdl_pads.h"
 #include "playfield/form_data.h"
 #include "sound/sdl_sound.h"
@@ -58,15 +62,16 @@ class RealClock {
 
 class Game {
  public:
-  Game(App& app, SdlWindow& main, SdlWindow& scaling)
+  Game(App& app, SdlWindow& main, SdlWindow& scaling, Recorder* recorder, Replay* replay)
       : app_(app),
         main_(main),
         scaling_(scaling),
         desktop_(X11Desktop::of(main.sdl())),
         pointer_(app, app.form1Window()),
-        pads_(desktop_.keyRepeat().value_or(kUsualKeyRepeat),
-              [this](int32_t key) { playerKey(app_, app_.form1Window(), key); }),
-        sdlPads_(pads_) {}
+        pads_(desktop_.keyRepeat().value_or(kUsualKeyRepeat), [this](int32_t key) { this->key(key); }),
+        sdlPads_(pads_),
+        recorder_(recorder),
+        replay_(replay) {}
 
   void run();
 
@@ -78,6 +83,12 @@ class Game {
   void handleWindowEvent(const SDL_WindowEvent& e);
   bool onMain(uint32_t windowId) const { return main_.owns(windowId); }
   bool presentAll();
+  void key(int32_t keyWithFlags);
+  void closeBox(Window& window);
+  void record(const std::string& line);
+  void recordDesktop();
+  void play(const Replay::Input& input);
+  bool playerTakesOver();
 
   App& app_;
   SdlWindow& main_;
@@ -91,45 +102,116 @@ class Game {
   int64_t lastReadNs_ = monotonicNs();
   std::array<uint64_t, 2> presentedVersions_{};
   TickLog tickLog_ = TickLog::fromEnvironment();
+  Recorder* recorder_;
+  Replay* replay_;
+  // The windows' areas and states as last recorded: what the desktop changes comes between.
+  struct Seen {
+    int32_t width, height;
+    WindowState state;
+    bool operator==(const Seen&) const = default;
+  };
+  std::array<Seen, 2> seen_{};
 };
+
+void Game::record(const std::string& line) {
+  if (recorder_) recorder_->input(app_.scheduler().nowUs(), line);
+}
+
+// The window manager sizes, maximizes and minimizes the windows when it likes: a replay needs
+// to know what it did and when.
+void Game::recordDesktop() {
+  if (!recorder_) return;
+  const std::array<Window*, 2> windows{&main_.model(), &scaling_.model()};
+  for (size_t i = 0; i < windows.size(); ++i) {
+    const Window& w = *windows[i];
+    const Seen now{w.areaWidth(), w.areaHeight(), w.windowState()};
+    if (now == seen_[i]) continue;
+    if (now.width != seen_[i].width || now.height != seen_[i].height) record(areaLine(w));
+    if (now.state != seen_[i].state) record(stateLine(w));
+    seen_[i] = now;
+  }
+}
+
+void Game::key(int32_t keyWithFlags) {
+  record(keyLine(keyWithFlags));
+  playerKey(app_, app_.form1Window(), keyWithFlags);
+}
+
+void Game::closeBox(Window& window) {
+  record(closeLine(window));
+  if (&window == &app_.form1Window()) app_.close();  // closing the main window ends the program
+  else window.setVisible(false);
+}
+
+// While a recording plays, the player's own click or key ends it and takes over the game; that
+// click or key does nothing more.
+bool Game::playerTakesOver() {
+  if (!replay_ || replay_->nextUs() < 0) return false;
+  replay_->stop();
+  return true;
+}
+
+void Game::play(const Replay::Input& input) {
+  Window& form1 = app_.form1Window();
+  switch (input.verb) {
+    case Replay::Verb::MouseDown: pointer_.press(input.x, input.y, input.shift); break;
+    case Replay::Verb::MouseMove: pointer_.drag(input.x, input.y); break;
+    case Replay::Verb::MouseUp: pointer_.release(input.x, input.y); break;
+    case Replay::Verb::Wheel: pointer_.wheel(input.x, input.y, input.shift); break;
+    case Replay::Verb::KeyDown: key(input.key); break;
+    case Replay::Verb::Text: typeText(form1, input.text); break;
+    case Replay::Verb::Close: closeBox(form1); break;
+    case Replay::Verb::CloseScaling: closeBox(app_.form3Window()); break;
+  }
+}
 
 void Game::handle(const SDL_Event& e) {
   Window& form1 = app_.form1Window();
   switch (e.type) {
-    case SDL_QUIT: app_.close(); break;
+    case SDL_QUIT: closeBox(form1); break;
     case SDL_WINDOWEVENT: handleWindowEvent(e.window); break;
     case SDL_MOUSEBUTTONDOWN:
       if (!onMain(e.button.windowID)) break;
       main_.takeKeys();
+      if (playerTakesOver()) break;
       if (e.button.button == SDL_BUTTON_LEFT) {
         const SDL_Point p = main_.clientPoint(e.button.x, e.button.y);
-        pointer_.press(p.x, p.y, SDL_GetModState() & KMOD_SHIFT);
+        const bool extend = SDL_GetModState() & KMOD_SHIFT;
+        record(mouseLine("mousedown", p.x, p.y, extend));
+        pointer_.press(p.x, p.y, extend);
       }
       break;
     case SDL_MOUSEMOTION:
       if (onMain(e.motion.windowID) && (e.motion.state & SDL_BUTTON_LMASK)) {
         const SDL_Point p = main_.clientPoint(e.motion.x, e.motion.y);
+        record(mouseLine("mousemove", p.x, p.y, false));
         pointer_.drag(p.x, p.y);
       }
       break;
     case SDL_MOUSEBUTTONUP:
       if (onMain(e.button.windowID) && e.button.button == SDL_BUTTON_LEFT) {
         const SDL_Point p = main_.clientPoint(e.button.x, e.button.y);
+        record(mouseLine("mouseup", p.x, p.y, false));
         pointer_.release(p.x, p.y);
       }
       break;
     case SDL_MOUSEWHEEL:
       if (onMain(e.wheel.windowID)) {
         const int flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
-        pointer_.wheel(flip * e.wheel.x, flip * e.wheel.y, SDL_GetModState() & KMOD_SHIFT);
+        const bool sideways = SDL_GetModState() & KMOD_SHIFT;
+        record(wheelLine(flip * e.wheel.x, flip * e.wheel.y, sideways));
+        pointer_.wheel(flip * e.wheel.x, flip * e.wheel.y, sideways);
       }
       break;
     case SDL_KEYDOWN:  // auto-repeat included: each key-down counts
-      if (onMain(e.key.windowID))
-        if (const int32_t key = keyCodeOf(e.key.keysym)) playerKey(app_, form1, key);
+      if (onMain(e.key.windowID) && !playerTakesOver())
+        if (const int32_t code = keyCodeOf(e.key.keysym)) key(code);
       break;
     case SDL_TEXTINPUT:
-      if (onMain(e.text.windowID)) typeText(form1, e.text.text);
+      if (onMain(e.text.windowID) && !(replay_ && replay_->nextUs() >= 0)) {
+        record(textLine(e.text.text));
+        typeText(form1, e.text.text);
+      }
       break;
     default: sdlPads_.handle(e, app_.scheduler().nowUs()); break;
   }
@@ -138,9 +220,9 @@ void Game::handle(const SDL_Event& e) {
 void Game::handleWindowEvent(const SDL_WindowEvent& e) {
   SdlWindow* host = main_.owns(e.windowID) ? &main_ : scaling_.owns(e.windowID) ? &scaling_ : nullptr;
   if (!host) return;
-  if (e.event != SDL_WINDOWEVENT_CLOSE) return host->handle(e);
-  if (host == &main_) app_.close();  // closing the main window ends the program
-  else host->model().setVisible(false);
+  if (e.event == SDL_WINDOWEVENT_CLOSE) return closeBox(host->model());
+  host->handle(e);
+  recordDesktop();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -156,11 +238,17 @@ void Game::deliverDueTick() {
     if (tickLog_.on())
       if (const int64_t due = app_.scheduler().nextDueTick(); due >= 0 && due <= k)
         tickLog_.add(now - std::max(due, lastTick_ + 1) * app_.scheduler().baseTickUs());
+    // Ticks the loop was too late to run one by one run as one: a recording must say so.
+    if (recorder_)
+      if (const int64_t due = app_.scheduler().nextDueTick(); due >= 0 && due < k)
+        recorder_->late(lastTick_ * app_.scheduler().baseTickUs(), now);
     lastTick_ = k;
     app_.scheduler().runTick(k);
   }
   app_.scheduler().setNow(now);
   pads_.repeat(now);
+  if (replay_)
+    for (const Replay::Input& input : replay_->due(now)) play(input);
 }
 
 // Returns whether a picture may have gone to the display.
@@ -186,6 +274,8 @@ int64_t Game::wakeNs() const {
   if (const int64_t due = app_.scheduler().nextDueTick(); due >= 0)
     wake = std::min(wake, clock_.deadlineNs(std::max(due, lastTick_ + 1) * app_.scheduler().baseTickUs()));
   if (const int64_t repeat = pads_.nextRepeatUs(); repeat >= 0) wake = std::min(wake, clock_.deadlineNs(repeat));
+  if (const int64_t replayed = replay_ ? replay_->nextUs() : -1; replayed >= 0)
+    wake = std::min(wake, clock_.deadlineNs(replayed));
   return wake;
 }
 
@@ -213,6 +303,7 @@ void Game::run() {
   while (app_.running()) {
     deliverDueTick();
     talked |= presentAll();
+    recordDesktop();
     // Looking for pads takes a few milliseconds that the first picture need not wait for.
     if (std::exchange(first, false)) sdlPads_.start();
     if (!app_.running()) break;
@@ -249,7 +340,7 @@ std::string missingDisplay() {
 
 }  // namespace
 
-int runGame(std::span<const Form1HandlerEntry> iconHandlers) {
+int runGame(std::span<const Form1HandlerEntry> iconHandlers, const GameOptions& options) {
 #if defined(__GLIBC__)
   // Window pictures and decoded sounds are large blocks that come and go (a hidden window frees its
   // picture): each gets a mapping of its own, which freeing returns. Left to itself, glibc serves
@@ -274,6 +365,10 @@ int runGame(std::span<const Form1HandlerEntry> iconHandlers) {
   }
   int exitCode = 1;
   try {
+    // A replay's seed is the recorded game's; any other game seeds from the clock, as it always has.
+    std::optional<Replay> replay;
+    if (!options.replay.empty()) replay.emplace(options.replay);
+    uint32_t seed = 0;
     const std::unique_ptr<SoundService> sound = openSdlSound();
     IconFileLoader icons(".");
     SdlWindow main, scaling;
@@ -282,7 +377,10 @@ int runGame(std::span<const Form1HandlerEntry> iconHandlers) {
     config.sound = sound.get();
     config.icons = &icons;
     config.iconHandlers = iconHandlers;
-    config.clockSeconds = [] { return static_cast<uint32_t>(std::time(nullptr)); };
+    config.clockSeconds = [&] {
+      seed = replay ? replay->header().seed : static_cast<uint32_t>(std::time(nullptr));
+      return seed;
+    };
     config.reportFault = [&main](const std::string& what) { showFault(main.sdl(), what); };
     config.host1 = &main;
     config.host3 = &scaling;
@@ -290,14 +388,44 @@ int runGame(std::span<const Form1HandlerEntry> iconHandlers) {
     main.open(app.form1Window());
     scaling.open(app.form3Window());
     main.takeKeys();  // the keys drive the car from the start
-    Game game(app, main, scaling);
+    std::optional<Recorder> recorder;
+    if (!options.record.empty()) {
+      const SDL_Point screen = main.maximizedClientArea();
+      recorder.emplace(options.record, RecordingHeader{.seed = seed, .screenWidth = screen.x, .screenHeight = screen.y,
+                                                       .plain = iconHandlers.empty(), .version = SKIDMOOR_VERSION});
+    }
+    Game game(app, main, scaling, recorder ? &*recorder : nullptr, replay ? &*replay : nullptr);
     game.run();
     exitCode = app.exitCode();
+    if (recorder)
+      if (const std::string error = recorder->finish(app.scheduler().nowUs(), finalExpects(app)); !error.empty()) {
+        std::fprintf(stderr, "skidgame: %s\n", error.c_str());
+        exitCode = 1;
+      }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "skidgame: %s\n", e.what());
   }
   SDL_Quit();
   return exitCode;
+}
+
+std::optional<int> readCommandLine(int argc, char** argv, GameOptions& options) {
+  constexpr const char* kUsage = "usage: %s [--record FILE] [--replay FILE]\n";
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    std::string* file = arg == "--record" ? &options.record : arg == "--replay" ? &options.replay : nullptr;
+    if (arg == "-h" || arg == "--help") {
+      std::printf(kUsage, argv[0]);
+      return 0;
+    }
+    if (!file || i + 1 >= argc || !*argv[i + 1]) {
+      std::fprintf(stderr, "%s: %s %s\n", argv[0], file ? "a file must follow" : "unknown option", argv[i]);
+      std::fprintf(stderr, kUsage, argv[0]);
+      return 2;
+    }
+    *file = argv[++i];
+  }
+  return std::nullopt;
 }
 
 }  // namespace skid

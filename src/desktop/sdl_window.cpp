@@ -213,6 +213,12 @@ void SdlWindow::followRealSize() {
   repaintAll_ = true;
 }
 
+SDL_Point SdlWindow::maximizedClientArea() const {
+  SDL_Rect usable{0, 0, 1, 1};
+  SDL_GetDisplayUsableBounds(window_ ? std::max(0, SDL_GetWindowDisplayIndex(window_)) : 0, &usable);
+  return {int(scale_.toLogical(usable.w)), std::max(0, int(scale_.toLogical(usable.h)) - menuHeight_)};
+}
+
 SDL_Point SdlWindow::clientPoint(int32_t x, int32_t y) const {
   return {int(scale_.toLogical(x)), int(scale_.toLogical(y)) - menuHeight_};
 }

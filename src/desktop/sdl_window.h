@@ -35,6 +35,8 @@ class SdlWindow final : public WindowHost {
   Window& model() const { return *model_; }
   // The point of the client area (logical pixels, below the menu bar) under a device pixel of the window.
   SDL_Point clientPoint(int32_t x, int32_t y) const;
+  // The client area a maximized window would have on the usable screen, in the game's pixels.
+  SDL_Point maximizedClientArea() const;
 
   // Gives the window the keys, as the player's click on it does.
   void takeKeys();

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "input/script_text.h"
 #include "sim/script.h"
-#include "sim/text_escape.h"
 
 namespace {
 
@@ -82,11 +82,15 @@ CommandLine parse(int argc, char** argv) {
   return line;
 }
 
-int run(const CommandLine& line) {
-  skid::sim::Session session(line.options);
-  if (line.script == "-") return skid::sim::runScript(session, std::cin, "-", std::cout, std::cerr);
+int run(CommandLine line) {
+  if (line.script == "-") {
+    skid::sim::Session session(line.options);
+    return skid::sim::runScript(session, std::cin, "-", std::cout, std::cerr);
+  }
   std::ifstream file(line.script);
   if (!file) throw std::runtime_error("cannot open " + line.script);
+  skid::sim::takeRecordingHeader(file, line.script, line.options);
+  skid::sim::Session session(line.options);
   return skid::sim::runScript(session, file, line.script, std::cout, std::cerr);
 }
 
@@ -99,10 +103,10 @@ int main(int argc, char** argv) {
     if (!std::cout.flush()) throw std::runtime_error("cannot write the output");
     return code;
   } catch (const BadCommandLine& e) {
-    std::cerr << "skidgame-sim: " << skid::sim::escapeControls(e.what()) << "\n"
+    std::cerr << "skidgame-sim: " << skid::escapeControls(e.what()) << "\n"
               << "usage: skidgame-sim [--plain] [--seed N] [--tick MS] [--screen WxH] [--data DIR] SCRIPT|-\n";
   } catch (const std::exception& e) {
-    std::cerr << "skidgame-sim: " << skid::sim::escapeControls(e.what()) << "\n";
+    std::cerr << "skidgame-sim: " << skid::escapeControls(e.what()) << "\n";
   } catch (...) {
     std::cerr << "skidgame-sim: stopped by an unknown error\n";
   }

@@ -16,10 +16,13 @@
 #include "app/keys.h"
 #include "app/properties.h"
 #include "files/png_file.h"
+#include "input/key_names.h"
 #include "input/pad_input.h"
 #include "input/player_keys.h"
+#include "input/recording.h"
+#include "input/pointer_input.h"
+#include "input/script_text.h"
 #include "paint/painter.h"
-#include "sim/text_escape.h"
 
 namespace skid::sim {
 
@@ -36,41 +39,8 @@ struct ExpectFailed : std::runtime_error {
 // Values no script can mean: a longer wait or more key-downs only make a run that takes hours.
 constexpr double kLongestWaitMs = 1e10;
 constexpr int64_t kMostRepeats = 1000000;
+constexpr int64_t kLargestSide = 16384;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-// Splits a line into words; a "quoted string" is one word, kept with its quotes.
-std::vector<std::string> tokenize(const std::string& line) {
-  std::vector<std::string> words;
-  size_t i = 0;
-  while (i < line.size()) {
-    if (std::isspace(static_cast<unsigned char>(line[i]))) { ++i; continue; }
-    if (line[i] == '#') break;
-    std::string w;
-    if (line[i] == '"') {
-      w += line[i++];
-      bool closed = false;
-      while (i < line.size()) {
-        if (line[i] == '\\' && i + 1 < line.size()) { w += line[i]; w += line[i + 1]; i += 2; continue; }
-        w += line[i];
-        if (line[i++] == '"') { closed = true; break; }
-      }
-      if (!closed) throw ScriptError("unterminated string");
-    } else {
-      while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) w += line[i++];
-    }
-    words.push_back(w);
-  }
-  return words;
-}
-
-bool isQuoted(const std::string& w) { return w.size() >= 2 && w.front() == '"' && w.back() == '"'; }
-
-std::string unquote(const std::string& w) {
-  if (!isQuoted(w)) throw ScriptError("expected a \"string\", got " + w);
-  std::optional<std::string> text = unescape(std::string_view(w).substr(1, w.size() - 2));
-  if (!text) throw ScriptError("bad \\x escape in " + w);
-  return *text;
-}
 
 int64_t parseInt(const std::string& w) {
   size_t used = 0;
@@ -107,37 +77,15 @@ struct KeySpec {
 };
 
 KeySpec parseKey(const std::string& keyName) {
-  KeySpec k;
-  std::string rest = keyName;
-  for (;;) {
-    size_t plus = rest.find('+');
-    if (plus == std::string::npos || plus + 1 >= rest.size()) break;
-    std::string mod = rest.substr(0, plus);
-    for (char& ch : mod) ch = char(std::tolower(static_cast<unsigned char>(ch)));
-    if (mod == "ctrl") k.code |= keys::Ctrl;
-    else if (mod == "shift") k.code |= keys::Shift;
-    else if (mod == "alt") k.code |= keys::Alt;
-    else throw ScriptError("unknown modifier " + mod);
-    rest = rest.substr(plus + 1);
-  }
-  static const std::pair<const char*, int32_t> named[] = {
-      {"Insert", keys::Insert}, {"Delete", keys::Delete}, {"Return", keys::Return}, {"Enter", keys::Return},
-      {"Backspace", keys::Back}, {"Tab", keys::Tab},      {"Escape", keys::Escape}, {"Space", keys::Space},
-      {"Left", keys::Left},     {"Right", keys::Right},   {"Up", keys::Up},         {"Down", keys::Down},
-      {"Home", keys::Home},     {"End", keys::End}};
-  for (const auto& [name, code] : named)
-    if (rest == name) {
-      k.code |= code;
-      if (code == keys::Space && !(k.code & (keys::Ctrl | keys::Alt))) k.text.assign(1, ' ');
-      return k;
-    }
-  if (rest.size() == 1 && std::isalnum(static_cast<unsigned char>(rest[0]))) {
-    char ch = rest[0];
-    k.code |= std::toupper(static_cast<unsigned char>(ch));
-    if (!(k.code & (keys::Ctrl | keys::Alt))) k.text = std::string(1, ch);
-    return k;
-  }
-  throw ScriptError("unknown key " + keyName);
+  const std::optional<int32_t> code = keyNamed(keyName);
+  if (!code) throw ScriptError("unknown key " + keyName);
+  KeySpec k{.code = *code, .text = {}};
+  // What the key types when no shortcut takes it: Space and letters and digits, without Ctrl or Alt.
+  if (*code & (keys::Ctrl | keys::Alt)) return k;
+  const int32_t key = *code & ~keys::Shift;
+  if (key == keys::Space) k.text.assign(1, ' ');
+  else if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) k.text.assign(1, keyName.back());
+  return k;
 }
 
 // One pad control by SDL's name (`a`, `dpright`, `leftx+` ...).
@@ -165,7 +113,10 @@ constexpr int32_t kScriptedPad = 0;
 class Runner {
  public:
   Runner(Session& s, std::ostream& out)
-      : s_(s), out_(out), pad_(kScriptedRepeat, [this](int32_t key) { press(KeySpec{.code = key, .text = {}}); }) {}
+      : s_(s),
+        out_(out),
+        pad_(kScriptedRepeat, [this](int32_t key) { press(KeySpec{.code = key, .text = {}}); }),
+        pointer_(s.app(), s.app().form1Window()) {}
 
   void run(const std::vector<std::string>& w) {
     const std::string& verb = w[0];
@@ -180,7 +131,14 @@ class Runner {
     if (verb == "type") return argc(w, 3), type(w[1], unquote(w[2]));
     if (verb == "slide") return argc(w, 3), slide(w[1], parseInt(w[2]));
     if (verb == "fire") return argc(w, 2), fire(w[1]);
-    if (verb == "close") return argc(w, 1), playerAction(), s_.app().close();
+    if (verb == "close") return closeBox(w);
+    if (verb == "mousedown" || verb == "mousemove" || verb == "mouseup") return mouse(w);
+    if (verb == "wheel") return wheel(w);
+    if (verb == "keydown") return argc(w, 2), keyDown(parseKey(w[1]));
+    if (verb == "text") return argc(w, 2), playerAction(), typeText(s_.app().form1Window(), unquote(w[1]));
+    if (verb == "area") return argc(w, 4), playerAction(), s_.sized(window(w[1]), side(w[2]), side(w[3]));
+    if (verb == "windowstate") return argc(w, 3), windowState(window(w[1]), parseInt(w[2]));
+    if (verb == "late") return argc(w, 2), s_.lateUs(later(parseDurationUs(w[1])));
     if (verb == "scroll") return argc(w, 4), scroll(w[1], parseInt(w[2]), parseInt(w[3]));
     if (verb == "expect") return argc(w, 4), expect(w[1], w[2], w[3]);
     if (verb == "print") return print(w);
@@ -229,6 +187,59 @@ class Runner {
     if (x < 0 || y < 0 || x >= w.clientWidth() || y >= w.clientHeight())
       throw ScriptError("point " + std::to_string(x) + "," + std::to_string(y) + " lies outside the client area");
     if (Control* hit = hitTest(w, int32_t(x), int32_t(y))) clickControl(s_.app(), *hit);
+  }
+
+  // The player's mouse on the main window's client area, as the real window hands it over:
+  // mousedown X Y [shift], mousemove X Y, mouseup X Y.
+  void mouse(const std::vector<std::string>& w) {
+    const bool extend = w.size() == 4 && w[3] == "shift";
+    if (w.size() != 3 && !(extend && w[0] == "mousedown")) throw ScriptError(w[0] + " takes X Y" + (w[0] == "mousedown" ? " [shift]" : ""));
+    playerAction();
+    const int32_t x = coordinate(w[1]), y = coordinate(w[2]);
+    if (w[0] == "mousedown") pointer_.press(x, y, extend);
+    else if (w[0] == "mousemove") pointer_.drag(x, y);
+    else pointer_.release(x, y);
+  }
+
+  // wheel DX DY [shift]: notches of the mouse wheel over the main window.
+  void wheel(const std::vector<std::string>& w) {
+    const bool sideways = w.size() == 4 && w[3] == "shift";
+    if (w.size() != 3 && !sideways) throw ScriptError("wheel takes DX DY [shift]");
+    playerAction();
+    pointer_.wheel(coordinate(w[1]), coordinate(w[2]), sideways);
+  }
+
+  // The close box: Form1's ends the program, Form3's hides the scaling window.
+  void closeBox(const std::vector<std::string>& w) {
+    if (w.size() > 2 || (w.size() == 2 && w[1] != "Form1" && w[1] != "Form3")) throw ScriptError("close takes [Form1|Form3]");
+    playerAction();
+    if (w.size() == 2 && w[1] == "Form3") s_.app().form3Window().setVisible(false);
+    else s_.app().close();
+  }
+
+  // The window manager set the window's state (0 normal, 1 minimized, 2 maximized).
+  void windowState(Window& window, int64_t state) {
+    if (state < 0 || state > 2) throw ScriptError("a window state is 0, 1 or 2");
+    playerAction();
+    window.setWindowState(WindowState(state));
+  }
+
+  static int32_t coordinate(const std::string& word) {
+    const int64_t v = parseInt(word);
+    if (v < INT32_MIN || v > INT32_MAX) throw ScriptError(word + " lies outside the coordinates of a screen");
+    return int32_t(v);
+  }
+
+  static int32_t side(const std::string& word) {
+    const int64_t v = parseInt(word);
+    if (v < 0 || v > kLargestSide) throw ScriptError("a window's side lies between 0 and " + std::to_string(kLargestSide));
+    return int32_t(v);
+  }
+
+  // A key-down alone, as the real window hands it over: the text it types comes as `text`.
+  void keyDown(const KeySpec& k) {
+    playerAction();
+    playerKey(s_.app(), s_.app().form1Window(), k.code);
   }
 
   void press(const KeySpec& k) {
@@ -402,6 +413,7 @@ class Runner {
   Session& s_;
   std::ostream& out_;
   PadInput pad_;
+  PointerInput pointer_;
 };
 
 }  // namespace
@@ -415,7 +427,7 @@ int runScript(Session& session, std::istream& in, const std::string& file, std::
     // Editors that save UTF-8 with a byte-order mark put it before the first command.
     if (number == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
     try {
-      const std::vector<std::string> words = tokenize(line);
+      const std::vector<std::string> words = splitWords(line);
       if (!words.empty()) runner.run(words);
     } catch (const ExpectFailed& e) {
       err << where << number << ": " << e.what() << "\n";
@@ -432,6 +444,23 @@ int runScript(Session& session, std::istream& in, const std::string& file, std::
     return kScriptError;
   }
   return kScriptOk;
+}
+
+void takeRecordingHeader(std::istream& in, const std::string& file, SessionOptions& options) {
+  std::string first;
+  std::getline(in, first);
+  in.clear();
+  in.seekg(0);
+  try {
+    if (const std::optional<RecordingHeader> h = readHeader(first)) {
+      options.seed = h->seed;
+      options.screenWidth = h->screenWidth;
+      options.screenHeight = h->screenHeight;
+      options.plain = h->plain;
+    }
+  } catch (const std::exception& e) {
+    throw std::runtime_error(escapeControls(file) + ":1: " + e.what());
+  }
 }
 
 }  // namespace skid::sim

@@ -30,4 +30,11 @@ void Session::waitMs(double ms) { waitUs(std::llround(ms * 1000.0)); }
 
 void Session::waitUs(int64_t us) { app_->scheduler().advanceTo(nowUs() + us); }
 
+void Session::lateUs(int64_t us) {
+  Scheduler& scheduler = app_->scheduler();
+  const int64_t end = nowUs() + us, k = end / scheduler.baseTickUs();
+  if (k > scheduler.currentTick()) scheduler.runTick(k);
+  scheduler.setNow(end);
+}
+
 }  // namespace skid::sim

@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "app/app.h"
 #include "files/icon_file_loader.h"
@@ -42,11 +44,20 @@ class SimHost final : public WindowHost {
  public:
   SimHost(int32_t w, int32_t h) : screenW_(w), screenH_(h) {}
   void windowChanged(Window& w) override {
-    if (w.windowState() == WindowState::Maximized) w.setClientSize(screenW_, screenH_);
+    if (w.windowState() != WindowState::Maximized) return;
+    const auto given = given_.find(&w);
+    if (given == given_.end()) w.setClientSize(screenW_, screenH_);
+    else w.setClientSize(given->second.first, given->second.second);
+  }
+  // A recording says what a real window manager gave a window: maximized, it keeps that area.
+  void sized(Window& w, int32_t width, int32_t height) {
+    if (w.windowState() == WindowState::Maximized) given_[&w] = {width, height};
+    w.setClientSize(width, height);
   }
 
  private:
   int32_t screenW_, screenH_;
+  std::unordered_map<const Window*, std::pair<int32_t, int32_t>> given_;
 };
 
 class Session {
@@ -68,6 +79,10 @@ class Session {
   // Advances virtual time, delivering every base tick on the way; at most timeLeftUs().
   void waitMs(double ms);
   void waitUs(int64_t us);
+  // As a real loop that fell behind: the base ticks of the next `us` run as one at its end.
+  void lateUs(int64_t us);
+  // The window manager gave `w` a client area of `width` x `height`.
+  void sized(Window& w, int32_t width, int32_t height) { host_.sized(w, width, height); }
 
  private:
   RecordingSound sound_;

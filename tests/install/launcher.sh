@@ -61,6 +61,11 @@ cd "$scratch/elsewhere" || fail "no scratch folder"
 
 play "$installed" skidgame "$scratch/bin/skidmoor"
 play "$scratch/moved" skidgame-plain "$scratch/moved/games/skidmoor" --plain
+# A recording named from where the player stands lands there, though the game runs in its data folder.
+play "$installed" skidgame "$scratch/bin/skidmoor" --record session.scn
+head -n 1 session.scn | grep -q '^# skidmoor recording' || fail "--record session.scn: no recording in $PWD"
+HOME=$scratch play "$installed" skidgame-plain "$scratch/bin/skidmoor" --plain --record
+ls "$scratch"/.local/share/skidmoor/recordings/skidmoor-*.scn >/dev/null 2>&1 || fail "--record: no recording among the player's"
 fails 1 "skidmoor: cannot find the game's data folder $scratch/no-data/share/games/skidmoor" "$scratch/no-data/games/skidmoor"
 fails 1 "skidgame: cannot open the display" env -u DISPLAY -u WAYLAND_DISPLAY "$scratch/bin/skidmoor"
 fails 2 "usage: skidmoor [--plain]" "$scratch/bin/skidmoor" --fast

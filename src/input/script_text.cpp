@@ -1,8 +1,10 @@
-#include "sim/text_escape.h"
+#include "input/script_text.h"
 
+#include <cctype>
 #include <cstdint>
+#include <stdexcept>
 
-namespace skid::sim {
+namespace skid {
 
 namespace {
 
@@ -102,4 +104,37 @@ std::optional<std::string> unescape(std::string_view inside) {
   return out;
 }
 
-}  // namespace skid::sim
+std::vector<std::string> splitWords(std::string_view line) {
+  std::vector<std::string> words;
+  size_t i = 0;
+  while (i < line.size()) {
+    if (std::isspace(static_cast<unsigned char>(line[i]))) { ++i; continue; }
+    if (line[i] == '#') break;
+    std::string w;
+    if (line[i] == '"') {
+      w += line[i++];
+      bool closed = false;
+      while (i < line.size()) {
+        if (line[i] == '\\' && i + 1 < line.size()) { w += line[i]; w += line[i + 1]; i += 2; continue; }
+        w += line[i];
+        if (line[i++] == '"') { closed = true; break; }
+      }
+      if (!closed) throw std::invalid_argument("unterminated string");
+    } else {
+      while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) w += line[i++];
+    }
+    words.push_back(w);
+  }
+  return words;
+}
+
+std::string unquote(std::string_view word) {
+  const std::string shown(word);
+  if (word.size() < 2 || word.front() != '"' || word.back() != '"')
+    throw std::invalid_argument("expected a \"string\", got " + shown);
+  std::optional<std::string> text = unescape(word.substr(1, word.size() - 2));
+  if (!text) throw std::invalid_argument("bad \\x escape in " + shown);
+  return *text;
+}
+
+}  // namespace skid
