@@ -304,6 +304,7 @@ void Game::run() {
     deliverDueTick();
     talked |= presentAll();
     recordDesktop();
+    if (recorder_) recorder_->keepUp(app_.scheduler().nowUs());
     // Looking for pads takes a few milliseconds that the first picture need not wait for.
     if (std::exchange(first, false)) sdlPads_.start();
     if (!app_.running()) break;

@@ -117,7 +117,8 @@ Recorder::Recorder(const std::string& path, const RecordingHeader& header)
     : path_(path), file_(std::fopen(path.c_str(), "w")) {
   if (!file_) throw std::runtime_error("cannot record to " + path + ": " + std::strerror(errno));
   write(headerLine(header), 0);
-  std::fflush(file_);
+  if (std::fflush(file_) != 0 && error_.empty()) error_ = "cannot record to " + path + ": " + std::strerror(errno);
+  pending_ = false;
   if (!error_.empty()) throw std::runtime_error(error_);
 }
 
@@ -127,10 +128,18 @@ Recorder::~Recorder() {
 
 void Recorder::write(const std::string& line, int64_t us) {
   if (!file_ || !error_.empty()) return;
-  if (std::fputs(line.c_str(), file_) < 0 || std::fputc('\n', file_) < 0 ||
-      (us - flushedUs_ >= kFlushEveryUs && std::fflush(file_) != 0))
+  if (std::fputs(line.c_str(), file_) < 0 || std::fputc('\n', file_) < 0)
     error_ = "cannot write the recording " + path_ + ": " + std::strerror(errno);
-  if (us - flushedUs_ >= kFlushEveryUs) flushedUs_ = us;
+  if (!pending_) heldSinceUs_ = us;  // the oldest line held back
+  pending_ = true;
+  keepUp(us);
+}
+
+void Recorder::keepUp(int64_t us) {
+  if (!file_ || !pending_ || us - heldSinceUs_ < kFlushEveryUs) return;
+  if (std::fflush(file_) != 0 && error_.empty())
+    error_ = "cannot write the recording " + path_ + ": " + std::strerror(errno);
+  pending_ = false;
 }
 
 void Recorder::waitTo(int64_t us) {

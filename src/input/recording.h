@@ -65,6 +65,8 @@ class Recorder {
   void input(int64_t us, const std::string& line);
   // The loop ran the base ticks after `lastRunUs` as one at `us`.
   void late(int64_t lastRunUs, int64_t us);
+  // Lines still held back reach the file once they are a second old: a crash loses at most that.
+  void keepUp(int64_t us);
   // The program ended at `us`: the expects of its end state, then the file is closed. Returns an
   // error message, empty when the whole recording reached the disk.
   std::string finish(int64_t us, const std::vector<std::string>& expects);
@@ -76,7 +78,8 @@ class Recorder {
   std::string path_;
   FILE* file_;
   int64_t writtenUs_ = 0;  // the runner's clock after the lines so far
-  int64_t flushedUs_ = 0;
+  int64_t heldSinceUs_ = 0;
+  bool pending_ = false;  // lines written since the last flush
   std::string error_;  // the first write that failed
 };
 
