@@ -10,8 +10,8 @@
 
 #include "app/keys.h"
 #include "app/window.h"
-#include "desktop/replay.h"
 #include "input/recording.h"
+#include "input/replay.h"
 #include "sim/script.h"
 
 namespace skid {
@@ -127,14 +127,14 @@ TEST(Replay, ADamagedRecordingNamesTheFileAndLine) {
                                     std::pair{"wait soon\n", ":2: "}, std::pair{"text \"open\n", ":2: "}}) {
     std::ofstream(path) << "# skidmoor recording, version 1: --seed 1 --screen 800x581\n" << body;
     try {
-      Replay replay(path);
+      Replay::fromFile(path);
       ADD_FAILURE() << body;
     } catch (const std::runtime_error& e) {
       EXPECT_NE(std::string(e.what()).find(path + where), std::string::npos) << e.what();
     }
   }
   std::ofstream(path) << "wait 10\n";
-  EXPECT_THROW(Replay{path}, std::runtime_error) << "a file without the header is no recording";
+  EXPECT_THROW(Replay::fromFile(path), std::runtime_error) << "a file without the header is no recording";
   std::remove(path.c_str());
 }
 
@@ -143,7 +143,7 @@ TEST(Replay, PlaysTheInputsAtTheirRecordedTimes) {
   std::ofstream(path) << "# skidmoor recording, version 1: --seed 5 --screen 800x581\n"
                       << "area Form1 800 581\nwait 10\nkeydown Insert\nlate 5.5\nmousedown 3 4 shift\n"
                       << "wait 1\nclose\nexpect v1.Left == 1\n";
-  Replay replay(path);
+  Replay replay = Replay::fromFile(path);
   EXPECT_EQ(replay.header().seed, 5u);
   EXPECT_EQ(replay.nextUs(), 10'000);
   EXPECT_TRUE(replay.due(9'999).empty());

@@ -1,8 +1,10 @@
-// A recording played back in the real window at real speed: its inputs come at the times they were
-// recorded, through the same paths as the player's, until the recording ends or the player takes
-// over. What the window manager did and the checks at the end are the script runner's business.
+// A recording played back in a real window (the desktop's or the page's) at real speed: its inputs
+// come at the times they were recorded, through the same paths as the player's, until the recording
+// ends or the player takes over. What the window manager did and the checks at the end are the
+// script runner's business.
 #pragma once
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -22,9 +24,11 @@ class Replay {
     std::string text = {};  // text
   };
 
-  // Reads `path`. Throws std::runtime_error, with the file and line, for a file that is missing or
-  // is not a recording.
-  explicit Replay(const std::string& path);
+  // Reads a recording named `name` in messages. Throws std::runtime_error, with the name and line,
+  // for one that is not a recording.
+  Replay(std::istream& in, const std::string& name);
+  // Reads the file `path`, which must exist.
+  static Replay fromFile(const std::string& path);
 
   const RecordingHeader& header() const { return header_; }
   // The inputs due by `nowUs` that have not been played yet; empty once the player took over.

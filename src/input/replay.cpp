@@ -1,4 +1,4 @@
-#include "desktop/replay.h"
+#include "input/replay.h"
 
 #include <cmath>
 #include <climits>
@@ -57,17 +57,23 @@ std::optional<Replay::Input> inputOf(const std::vector<std::string>& w, int64_t 
 
 }  // namespace
 
-Replay::Replay(const std::string& path) {
+Replay Replay::fromFile(const std::string& path) {
   std::ifstream file(path);
   if (!file) throw std::runtime_error("cannot open the recording " + path);
+  return Replay(file, path);
+}
+
+Replay::Replay(std::istream& file, const std::string& path) {
   std::string line;
   int64_t us = 0;
+  bool headed = false;
   for (int number = 1; std::getline(file, line); ++number) {
     try {
       if (number == 1) {
         const std::optional<RecordingHeader> h = readHeader(line);
         if (!h) throw std::invalid_argument("not a recording: its first line is not a recording's header");
         header_ = *h;
+        headed = true;
         continue;
       }
       std::vector<std::string> words = splitWords(line);
@@ -79,6 +85,7 @@ Replay::Replay(const std::string& path) {
     }
   }
   if (file.bad()) throw std::runtime_error("cannot read the recording " + path);
+  if (!headed) throw std::runtime_error(escapeControls(path) + ": an empty file is no recording");
 }
 
 std::vector<Replay::Input> Replay::due(int64_t nowUs) {
