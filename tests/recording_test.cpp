@@ -72,6 +72,20 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"TheCloseBox", closeLine(main1280()), "close", "", "expect app.running == false"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(RecordedLines, LateTicksRunAsOneAsTheRealLoopRanThem) {
+  const auto fallen = [](const char* advance) {
+    sim::Session session({.plain = true, .seed = 1});
+    std::istringstream in(std::string("wait 12100\nclick BitBtn15\nclick BitBtn17\nwait 100\n") + advance +
+                          "\nprint v1.Top app.time\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(sim::runScript(session, in, "t.scn", out, err), sim::kScriptOk) << err.str();
+    return out.str();
+  };
+  // The falling car moves at every tick: the ticks of 200 ms merged into one move it far less.
+  EXPECT_EQ(fallen("late 200"), "v1.Top=325 app.time=12400\n");
+  EXPECT_EQ(fallen("wait 200"), "v1.Top=361 app.time=12400\n");
+}
+
 TEST(Recorder, WritesEachInputAfterTheWaitToItsTimeAndLateTicksAsLate) {
   const std::string path = ::testing::TempDir() + "recorder_test.scn";
   Recorder recorder(path, {.seed = 42, .screenWidth = 800, .screenHeight = 581, .plain = true, .version = "9.9"});
