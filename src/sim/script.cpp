@@ -95,14 +95,14 @@ PadControl parsePadControl(std::string_view name) {
 }
 
 // Pad controls joined by '+' (`rightshoulder+dpright`); a stick's direction keeps its own '+' (`leftx++a`).
-std::vector<PadControl> parsePadControls(std::string_view spec) {
+std::vector<PadControl> parsePadControls(std::string_view names) {
   std::vector<PadControl> controls;
   for (;;) {
-    size_t end = std::min(spec.find('+'), spec.size());
-    if (end < spec.size() && padControlNamed(spec.substr(0, end + 1))) ++end;
-    controls.push_back(parsePadControl(spec.substr(0, end)));
-    if (end == spec.size()) return controls;
-    spec.remove_prefix(end + 1);
+    size_t end = std::min(names.find('+'), names.size());
+    if (end < names.size() && padControlNamed(names.substr(0, end + 1))) ++end;
+    controls.push_back(parsePadControl(names.substr(0, end)));
+    if (end == names.size()) return controls;
+    names.remove_prefix(end + 1);
   }
 }
 
