@@ -3,7 +3,8 @@ BUILD ?= build
 JOBS ?= 2
 DEBIAN_PACKAGES := cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev zlib1g-dev \
   libgtest-dev libbenchmark-dev fonts-liberation fonts-wine fonts-urw-base35 xvfb xauth x11-utils xdotool sox \
-  openbox wmctrl libx11-dev desktop-file-utils appstream lintian man-db dpkg-dev file
+  openbox wmctrl libx11-dev desktop-file-utils appstream lintian man-db dpkg-dev file \
+  imagemagick dbus-daemon xfwm4 icewm mutter kwin-x11 weston xwayland
 
 .PHONY: play test deps build fuzz
 

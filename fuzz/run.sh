@@ -8,12 +8,13 @@ build=$(cd "$1" && pwd)
 seconds=$2
 project=$(cd "$(dirname "$0")/.." && pwd)
 
-# target, its seed corpus, the largest input it is given: an icon of a few pictures, some seconds
-# of sound (the music files are cut to that; their sizes then lie, which is worth trying too), a
-# long script.
+# target, its seed corpus, the largest input it is given: an icon of a few pictures, a sound's header
+# with a little of its samples (the music files are cut to that; their sizes then lie, which is
+# worth trying too: a sound costs what its header says it plays, and small inputs reach the
+# header's corners many times faster), a long script.
 targets=(
   "icon_fuzz icon 16384"
-  "sound_fuzz sound 65536"
+  "sound_fuzz sound 4096"
   "script_fuzz script 8192"
 )
 

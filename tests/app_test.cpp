@@ -54,6 +54,39 @@ TEST(EventGuard, AFaultIsReportedAndTheNextEventRuns) {
   EXPECT_TRUE(session.app().running());
 }
 
+// A timer whose handler fails before it re-arms fails again at every tick, as the music timer
+// did when memory ran out: its fault is reported once while it keeps failing, the game goes on
+// meanwhile, and the same fault is reported again only after a quiet second. Another handler's
+// fault is its own.
+TEST(EventGuard, AFaultRepeatedAtEveryTickIsReportedOnceAndTheGameGoesOn) {
+  sim::Session session({.plain = true, .seed = 1});  // the tests run where the jet's icon files are not
+  TForm1& f = session.form1();
+  int failures = 0;
+  const Handler failing{[](void* n) {
+                          ++*static_cast<int*>(n);
+                          throw std::runtime_error("out of memory");
+                        },
+                        &failures};
+  for (Timer* t : {f.Timer1, f.Timer18}) t->setOnTimer(failing);
+  f.Timer1->setEnabled(true);
+  session.waitMs(3000);
+  EXPECT_GE(failures, 3 * 60) << "it fails at every tick";
+  EXPECT_EQ(session.faults(), "out of memory\n");
+  EXPECT_GT(f.vx1->left(), 8) << "the intro car's timer goes on";
+  EXPECT_TRUE(session.app().running());
+
+  f.Timer18->setEnabled(true);
+  session.waitMs(500);
+  EXPECT_EQ(session.faults(), "out of memory\nout of memory\n") << "Timer18's own fault";
+
+  f.Timer1->setEnabled(false);
+  f.Timer18->setEnabled(false);
+  session.waitMs(1000);
+  f.Timer1->setEnabled(true);
+  session.waitMs(100);
+  EXPECT_EQ(session.faults(), "out of memory\nout of memory\nout of memory\n") << "after a quiet second";
+}
+
 TEST(Program, ClosingTheMainWindowEndsItWithCodeZeroAndStopsTheTimers) {
   sim::Session session({.seed = 1});
   session.app().close();

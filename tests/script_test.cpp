@@ -6,6 +6,9 @@
 #include <sstream>
 #include <string>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "input/script_text.h"
 #include "sim/script.h"
 
@@ -107,6 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "t.scn:1: repeat count x1000000000000 lies outside x1..x1000000\n"},
         // A failed write is never a success.
         ErrorCase{"screenshot /dev/full\n", "t.scn:1: cannot write /dev/full: No space left on device\n"},
+        // A screenshot goes to a regular file or a sink, nowhere else.
+        ErrorCase{"screenshot /dev/urandom\n", "t.scn:1: cannot write /dev/urandom: not a regular file\n"},
+        ErrorCase{"screenshot /\n", "t.scn:1: cannot write /: not a regular file\n"},
         // The script's words reach the terminal escaped: no escape codes, no message cut at a NUL.
         ErrorCase{"jump\x1b[2J\x1b]0;owned\x07\n", "t.scn:1: unknown command jump\\x1b[2J\\x1b]0;owned\\x07\n"},
         ErrorCase{"ju\0mp v1\n"s, "t.scn:1: unknown command ju\\x00mp\n"},
@@ -153,6 +159,19 @@ TEST(Script, TheCreditsPrintOnOneLine) {
   ASSERT_GT(r.out.size(), 100u);
   EXPECT_EQ(r.out.find('\n'), r.out.size() - 1);
   EXPECT_NE(r.out.find("Skidmoor\\n"), std::string::npos);
+}
+
+// A FIFO at the screenshot's name would hold the runner in the open until a reader comes, or end it
+// when the reader quits: it is refused at once. The null device takes pictures nobody wants.
+TEST(Script, AScreenshotToAFifoIsRefusedAtOnce) {
+  const std::filesystem::path fifo =
+      std::filesystem::temp_directory_path() / ("skid-fifo-" + std::to_string(::getpid()) + ".png");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const Outcome r = run("screenshot " + fifo.string() + "\nscreenshot /dev/null\n");
+  std::filesystem::remove(fifo);
+  EXPECT_EQ(r.code, kScriptError);
+  EXPECT_EQ(r.err, "t.scn:1: cannot write " + fifo.string() + ": not a regular file\n");
+  EXPECT_EQ(run("screenshot /dev/null\n").code, kScriptOk);
 }
 
 TEST(Script, AFolderIsNoScript) {

@@ -5,12 +5,13 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "sound/sdl_samples.h"
+#include "played_sound.h"
 #include "wave_bytes.h"
 
 namespace skid {
@@ -33,11 +34,8 @@ Bytes floats(std::initializer_list<float> values) {
 }
 
 std::vector<int16_t> decoded(const Bytes& file) {
-  const auto samples = decodeSound(file);
-  if (!samples) return {};
-  std::vector<int16_t> out(samples->bytes().size() / 2);
-  std::copy_n(samples->bytes().data(), out.size() * 2, reinterpret_cast<uint8_t*>(out.data()));
-  return out;
+  const auto stream = openWave(file);
+  return stream ? playedThrough(*stream) : std::vector<int16_t>{};
 }
 
 constexpr int32_t kHalf = 0x40000000, kQuarter = 0x20000000;  // as 32-bit samples
@@ -57,7 +55,7 @@ class SoundDecode : public ::testing::TestWithParam<DecodeCase> {};
 TEST_P(SoundDecode, GivesTheDevicesSamples) {
   const DecodeCase& c = GetParam();
   const Bytes file = wave({formatChunk(c.format), chunk("data", c.samples)});
-  ASSERT_TRUE(decodeSound(file));
+  ASSERT_TRUE(openWave(file));
   const std::vector<int16_t> got = decoded(file);
   ASSERT_EQ(got.size(), c.expected.size());
   for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], c.expected[i], c.tolerance) << "sample " << i;
@@ -74,6 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"Float32", {.tag = 3, .bits = 32}, floats({0.5f, -0.25f}), {16383, -8192}, 2},
         DecodeCase{"Extensible16", {.tag = kExtensible}, pcm(16, {7 << 16, -7 << 16}), {7, -7}, 0},
         DecodeCase{"ExtensibleFloat", {.tag = kExtensible, .bits = 32, .subtype = 3}, floats({0.5f}), {16383}, 2},
+        DecodeCase{"EightChannelsMixedDown", {.channels = 8},
+                   pcm(16, {1000 << 16, 2000 << 16, 3000 << 16, 4000 << 16, 5000 << 16, 6000 << 16, 7000 << 16, 0}), {3500}, 2},
+        // A float past full scale is held at it; one that is not a number is silence.
+        DecodeCase{"FloatOutOfRange", {.tag = 3, .bits = 32}, floats({4.0f, -4.0f, std::nanf("")}), {32767, -32768, 0}, 2},
         // Old writers gave a 16-bit mono file a block of one byte; it always played.
         DecodeCase{"BlockOfOneByte", {.blockAlign = 1}, pcm(16, {5 << 16, 6 << 16}), {5, 6}, 0},
         DecodeCase{"HalfAFrameAtTheEndIsDropped", {}, {1, 0, 2, 0, 3}, {1, 2}, 0},
@@ -104,7 +106,7 @@ void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 class SoundDecodeRefuses : public ::testing::TestWithParam<RefusedCase> {};
 
 TEST_P(SoundDecodeRefuses, AFormatTheGameDoesNotPlay) {
-  EXPECT_FALSE(decodeSound(wave({formatChunk(GetParam().format), chunk("data", Bytes(64, 0x11))})));
+  EXPECT_FALSE(openWave(wave({formatChunk(GetParam().format), chunk("data", Bytes(64, 0x11))})));
 }
 
 INSTANTIATE_TEST_SUITE_P(

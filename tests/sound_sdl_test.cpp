@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "files/wave_file.h"
 #include "sound/sdl_sound.h"
+#include "wave_bytes.h"
 
 namespace skid {
 namespace {
@@ -62,6 +64,12 @@ std::vector<uint8_t> claimingAGigabyte(std::vector<uint8_t> wave) {
   return wave;
 }
 
+// Ten minutes at 1 Hz in eight channels, in 4,844 bytes.
+std::vector<uint8_t> oneHertz() {
+  using namespace testing;
+  return wave({formatChunk({.channels = 8, .rate = 1, .bits = 8}), chunk("data", Bytes(4800, 0x80))});
+}
+
 // A working directory of sound files, and SDL's silent audio driver.
 class SdlSoundTest : public ::testing::Test {
  protected:
@@ -76,6 +84,9 @@ class SdlSoundTest : public ::testing::Test {
     writeFile(dir_ / "Data/Sound/Orvane.sd", claimingEverything(tone));
     writeFile(dir_ / "gigabyte.wav", claimingAGigabyte(tone));
     writeFile(dir_ / "almost.wav", {'R', 'I', 'F', 'x', 0, 0, 0, 0, 0, 0, 0});
+    writeFile(dir_ / "one-hertz.wav", oneHertz());
+    // Nobody ever writes to it: opening it to read would wait for ever.
+    ::mkfifo((dir_ / "fifo.wav").c_str(), 0600);
   }
   static void TearDownTestSuite() { fs::remove_all(dir_); }
 
@@ -116,6 +127,8 @@ INSTANTIATE_TEST_SUITE_P(Files, SdlSoundRequest,
                                            Request{"Data/Sound/Orvane.sd", SoundOutcome::Alert},
                                            Request{"gigabyte.wav", SoundOutcome::Alert},
                                            Request{"almost.wav", SoundOutcome::Alert},
+                                           Request{"one-hertz.wav", SoundOutcome::Alert},
+                                           Request{"fifo.wav", SoundOutcome::Alert},
                                            Request{"Data", SoundOutcome::Alert},
                                            Request{"", SoundOutcome::Alert}));
 
@@ -171,7 +184,8 @@ TEST_F(SdlSoundTest, FilesThatCannotBePlayedLeaveNoDescriptorOpen) {
   ASSERT_TRUE(sound.hasDevice());
   const size_t before = openDescriptors();
   for (int round = 0; round < 50; ++round)
-    for (const char* path : {"almost.wav", "notes.txt", "cut.wav", "gigabyte.wav"}) sound.play(path);
+    for (const char* path : {"almost.wav", "notes.txt", "cut.wav", "gigabyte.wav", "one-hertz.wav", "fifo.wav"})
+      sound.play(path);
   EXPECT_EQ(openDescriptors(), before);
 }
 

@@ -8,7 +8,7 @@
 
 #include "files/wave_file.h"
 #include "files/wave_header.h"
-#include "sound/sdl_samples.h"
+#include "played_sound.h"
 #include "wave_bytes.h"
 
 namespace skid {
@@ -60,9 +60,9 @@ class WaveHeader : public ::testing::TestWithParam<WaveCase> {};
 TEST_P(WaveHeader, HoldsOnlyWhenNoSizeReachesPastTheFile) {
   const WaveCase& c = GetParam();
   const Bytes file = c.file();
-  EXPECT_EQ(waveHeaderHolds(file), c.holds);
-  // What the check passes decodes; what it refuses never reaches the decoder.
-  EXPECT_EQ(decodeSound(file) != nullptr, c.holds);
+  EXPECT_EQ(waveHeaderHolds(MemoryBytes(file)), c.holds);
+  // What the check passes plays; what it refuses never reaches the converter.
+  EXPECT_EQ(openWave(file) != nullptr, c.holds);
 }
 
 INSTANTIATE_TEST_SUITE_P(

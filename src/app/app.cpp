@@ -36,12 +36,15 @@ App::App(const AppConfig& config) : config_(config), scheduler_(config.baseTickU
 
 void App::runEvent(const Handler& h) {
   if (!running_ || !h) return;
+  auto report = [&](const std::string& what) {
+    if (config_.reportFault && faults_.fresh(h, what, scheduler_.nowUs())) config_.reportFault(what);
+  };
   try {
     h();
   } catch (const std::exception& e) {
-    if (config_.reportFault) config_.reportFault(e.what());
+    report(e.what());
   } catch (...) {
-    if (config_.reportFault) config_.reportFault("unknown fault");
+    report("unknown fault");
   }
 }
 
@@ -50,6 +53,7 @@ void App::close(int exitCode, const std::string& why) {
   if (!why.empty()) std::cerr << "skidgame: " << why << "\n";
   running_ = false;
   exitCode_ = exitCode;
+  why_ = why;
   scheduler_.stop();
 }
 

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 
+#include "app/fault_reports.h"
 #include "app/form1.h"
 #include "app/form3.h"
 #include "app/view_follow.h"
@@ -55,8 +56,8 @@ class App {
   bool fullProgram() const { return !config_.iconHandlers.empty(); }
   uint32_t clockSeconds() const { return config_.clockSeconds ? config_.clockSeconds() : 0; }
 
-  // Runs one event's handler inside the per-event guard: a fault is reported and the rest of
-  // that handler is skipped; the next event runs as usual.
+  // Runs one event's handler inside the per-event guard: a fault is reported (unless it repeats,
+  // FaultReports) and the rest of that handler is skipped; the next event runs as usual.
   void runEvent(const Handler& h);
 
   // Closing the main window ends the program. A non-zero code, with one line on standard error
@@ -64,6 +65,7 @@ class App {
   void close(int exitCode = 0, const std::string& why = "");
   bool running() const { return running_; }
   int exitCode() const { return exitCode_; }
+  const std::string& endedBecause() const { return why_; }  // "" after a normal end
 
  private:
   AppConfig config_;
@@ -74,8 +76,10 @@ class App {
   std::unique_ptr<TForm1> form1_;
   std::unique_ptr<TForm3> form3_;
   std::unique_ptr<ViewFollow> follow_;  // last in the scheduler's order, after every window timer
+  FaultReports faults_;
   bool running_ = true;
   int exitCode_ = 0;
+  std::string why_;
 };
 
 }  // namespace skid

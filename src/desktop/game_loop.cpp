@@ -23,6 +23,8 @@
 
 #include "app/app.h"
 #include "app/input.h"
+#include "desktop/display_open.h"
+#include "desktop/message_boxes.h"
 #include "desktop/monotonic_clock.h"
 #include "desktop/sdl_window.h"
 #include "desktop/tick_log.h"
@@ -318,27 +320,6 @@ void Game::run() {
 // ---------------------------------------------------------------------------------------------
 // 4. Start and end
 
-void showFault(SDL_Window* parent, const std::string& what) {
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Skidmoor", what.c_str(), parent);
-}
-
-const char* setting(const char* name) {
-  const char* value = SDL_getenv(name);
-  return value && *value ? value : nullptr;
-}
-
-// SDL 2.26 falls back to a driver that shows nothing when no display opens, and the game would run
-// unseen for ever. Such a driver named in SDL_VIDEODRIVER is the user's choice. Empty: a display.
-std::string missingDisplay() {
-  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-  if ((driver != "offscreen" && driver != "dummy") || setting("SDL_VIDEODRIVER")) return "";
-  std::string named;
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
-    if (const char* value = setting(name)) named += (named.empty() ? "" : ", ") + std::string(name) + "=" + value;
-  if (named.empty()) return "neither DISPLAY nor WAYLAND_DISPLAY is set";
-  return "no video driver could open " + named;
-}
-
 }  // namespace
 
 int runGame(std::span<const Form1HandlerEntry> iconHandlers, const GameOptions& options) {
@@ -348,23 +329,18 @@ int runGame(std::span<const Form1HandlerEntry> iconHandlers, const GameOptions& 
   // blocks up to the largest size freed so far from its heap, whose freed pages stay resident.
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
+  // Forked before SDL starts anything: the error boxes show while the game goes on.
+  MessageBoxes boxes;
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");  // only the main window's close ends the game
   // A click that activates the window also presses what it lands on. Left to itself, SDL drops a
   // click that comes within 10 ms of the window manager's focus, which then depends on timing.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  // The painter makes every pixel; a plain shared-memory framebuffer shows them. Left to itself, SDL
-  // may put an OpenGL renderer behind the window surface, which costs far more in software.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    std::fprintf(stderr, "skidgame: cannot open the display: %s\n", SDL_GetError());
-    return 1;
-  }
-  if (const std::string why = missingDisplay(); !why.empty()) {
+  if (const std::string why = openDisplay(); !why.empty()) {
     std::fprintf(stderr, "skidgame: cannot open the display: %s\n", why.c_str());
-    SDL_Quit();
     return 1;
   }
   int exitCode = 1;
+  std::string failure;
   try {
     // A replay's seed is the recorded game's; any other game seeds from the clock, as it always has.
     std::optional<Replay> replay;
@@ -382,12 +358,12 @@ int runGame(std::span<const Form1HandlerEntry> iconHandlers, const GameOptions& 
       seed = replay ? replay->header().seed : static_cast<uint32_t>(std::time(nullptr));
       return seed;
     };
-    config.reportFault = [&main](const std::string& what) { showFault(main.sdl(), what); };
+    config.reportFault = [&boxes](const std::string& what) { boxes.show(what); };
     config.host1 = &main;
     config.host3 = &scaling;
     App app(config);
-    main.open(app.form1Window());
-    scaling.open(app.form3Window());
+    main.open(app.form1Window(), SdlWindow::Focus::Takes);
+    scaling.open(app.form3Window(), SdlWindow::Focus::Leaves);  // the game shows it, not the player
     main.takeKeys();  // the keys drive the car from the start
     std::optional<Recorder> recorder;
     if (!options.record.empty()) {
@@ -398,6 +374,7 @@ int runGame(std::span<const Form1HandlerEntry> iconHandlers, const GameOptions& 
     Game game(app, main, scaling, recorder ? &*recorder : nullptr, replay ? &*replay : nullptr);
     game.run();
     exitCode = app.exitCode();
+    failure = app.endedBecause();
     if (recorder)
       if (const std::string error = recorder->finish(app.scheduler().nowUs(), finalExpects(app)); !error.empty()) {
         std::fprintf(stderr, "skidgame: %s\n", error.c_str());
@@ -405,8 +382,11 @@ int runGame(std::span<const Form1HandlerEntry> iconHandlers, const GameOptions& 
       }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "skidgame: %s\n", e.what());
+    failure = e.what();
   }
   SDL_Quit();
+  // A player who started the game from the desktop's menu never sees its standard error.
+  if (exitCode != 0 && !failure.empty()) boxes.showAndWait("Skidmoor has to end: " + failure);
   return exitCode;
 }
 

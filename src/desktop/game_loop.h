@@ -1,5 +1,6 @@
-// Layer desktop/: the desktop front end: SDL windows on X11, the real-time loop, the desktop's scale
-// and the two programs' mains. It may include input/, paint/ and every layer below; never web/ or sim/.
+// Layer desktop/: the desktop front end: SDL windows on X11 and Wayland, the real-time loop, the
+// desktop's scale and the two programs' mains. It may include input/, paint/ and every layer below;
+// never web/ or sim/.
 //
 // The game on the desktop, in real time.
 #pragma once

@@ -9,8 +9,10 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "desktop/enlarge.h"
+#include "desktop/monotonic_clock.h"
 #include "paint/painter.h"
 #include "playfield/pictures.h"
 
@@ -40,12 +42,18 @@ PixelScale scaleOf(SDL_Window* window, const X11Desktop& desktop) {
 
 }  // namespace
 
-void SdlWindow::open(Window& model) {
+void SdlWindow::open(Window& model, Focus focus) {
   model_ = &model;
+  focus_ = focus;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  wayland_ = driver && std::string_view(driver) == "wayland";
   menuHeight_ = menuBarHeight(model);
   designed_ = {model.left, model.top, std::max(1, model.areaWidth()), std::max(1, model.areaHeight() + menuHeight_)};
-  // Created at its stored place, a window's frame stands there once a window manager frames it.
-  window_ = SDL_CreateWindow(model.caption.c_str(), designed_.x, designed_.y, designed_.w, designed_.h, SDL_WINDOW_HIDDEN);
+  // Created at its stored place, a window's frame stands there once a window manager frames it. On
+  // Wayland SDL then draws at the compositor's output scale, each of the picture's pixels a sharp
+  // block, where the compositor would blur a picture it enlarges itself.
+  window_ = SDL_CreateWindow(model.caption.c_str(), designed_.x, designed_.y, designed_.w, designed_.h,
+                             SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) throw std::runtime_error(std::string("cannot open the window ") + model.caption + ": " + SDL_GetError());
   desktop_ = X11Desktop::of(window_);
   scale_ = scaleOf(window_, desktop_);
@@ -60,7 +68,7 @@ void SdlWindow::open(Window& model) {
   }
   cursor_ = SDL_CreateSystemCursor(model.busyCursor ? SDL_SYSTEM_CURSOR_WAIT : SDL_SYSTEM_CURSOR_ARROW);
 
-  const bool managed = desktop_.windowManagerRuns();
+  const bool managed = this->managed();
   applyFrame(managed);  // before the window first shows: managers read its type when it maps
   applyVisibility(managed);
   followRealSize();
@@ -69,9 +77,11 @@ void SdlWindow::open(Window& model) {
 // ---------------------------------------------------------------------------------------------
 // 2. The model's window properties
 
+bool SdlWindow::managed() const { return wayland_ || desktop_.windowManagerRuns(); }
+
 void SdlWindow::windowChanged(Window&) {
   if (!window_ || followingDesktop_) return;
-  const bool managed = desktop_.windowManagerRuns();
+  const bool managed = this->managed();
   applyVisibility(managed);
   applyFrame(managed);
   followRealSize();
@@ -92,6 +102,8 @@ void SdlWindow::applyFrame(bool managed) {
   FrameHints hints = kFrames[static_cast<int>(model_->borderStyle())];
   // Window managers maximize only windows they may resize, whatever frame the game chose.
   if (heldMaximized()) hints.resizable = hints.maximizeBox = true;
+  if (hints != shownFrame_) frameChangedNs_ = monotonicNs();
+  shownFrame_ = hints;
   // SDL waits for a shown window to map again after a border change, which an iconified one never does.
   const bool iconified = managed && shownState_ == WindowState::Minimized;
   if (!iconified) SDL_SetWindowBordered(window_, hints.decorated ? SDL_TRUE : SDL_FALSE);
@@ -113,8 +125,8 @@ void SdlWindow::remap() {
   const bool maximized = shownState_ == WindowState::Maximized;
   if (maximized) SDL_RestoreWindow(window_);
   hide(true);
-  SDL_ShowWindow(window_);
-  if (maximized) SDL_MaximizeWindow(window_);
+  map();
+  if (maximized) maximizeDue_ = true;
   else place(normalPlace());
 }
 
@@ -123,16 +135,54 @@ void SdlWindow::applyVisibility(bool managed) {
     hide(managed);
     return;
   }
-  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_HIDDEN) {
-    SDL_ShowWindow(window_);
-    repaintAll_ = true;
-  }
+  const bool hidden = SDL_GetWindowFlags(window_) & SDL_WINDOW_HIDDEN;
+  if (hidden && model_->windowState() == WindowState::Minimized) return stayUnmapped();
+  if (hidden) map();
   applyState(managed);
 }
 
+// A window that opens minimized (or is minimized while hidden) maps only once restored. Mapped as an
+// icon from the start, it would take the keyboard focus when the game restores it: window managers
+// activate an icon that its program maps (openbox does).
+void SdlWindow::stayUnmapped() {
+  if (shownState_ != WindowState::Minimized) beforeMinimize_ = shownState_;
+  shownState_ = WindowState::Minimized;
+}
+
+// Shows the hidden window, its picture already in place. A window the player did not open takes no
+// keyboard focus; SDL learns that it shows when the display says so.
+void SdlWindow::map() {
+  paintBeforeMap();
+  if (focus_ == Focus::Takes || !desktop_.mapWithoutFocus(window_)) SDL_ShowWindow(window_);
+  minimizedByDesktop_ = false;
+  repaintAll_ = true;
+}
+
+// On X11 the picture becomes the window's background, which the server shows the moment the window
+// maps. SDL's own surfaces (Wayland) show nothing before their first picture anyway.
+void SdlWindow::paintBeforeMap() {
+  if (!upload_) return;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  upload_->beginBackground(w, h);
+  frame_.invalidate();
+  show(frame_.update(*model_));
+  upload_->endBackground();
+  backgroundHeld_ = true;
+  backgroundDropNs_ = -1;
+}
+
+// An iconified window is withdrawn through X11: SDL hides only windows it has seen mapped.
 void SdlWindow::hide(bool managed) {
-  SDL_HideWindow(window_);
+  if (std::exchange(minimizedByDesktop_, false)) desktop_.withdraw(window_);
+  else SDL_HideWindow(window_);
   if (managed) desktop_.awaitUnframed(window_);
+  dropBackground();
+}
+
+void SdlWindow::dropBackground() {
+  if (backgroundHeld_) upload_->dropBackground();
+  backgroundHeld_ = false;
 }
 
 void SdlWindow::applyState(bool managed) {
@@ -145,11 +195,12 @@ void SdlWindow::applyState(bool managed) {
 // The manager sizes and places the window; the model's client size follows what it grants.
 void SdlWindow::askWindowManager(WindowState want) {
   if (shownState_ == WindowState::Minimized) SDL_RestoreWindow(window_);  // maps it again
+  maximizeDue_ = false;
   switch (want) {
     case WindowState::Maximized:
       shownState_ = want;
       applyFrame(true);
-      SDL_MaximizeWindow(window_);
+      maximizeDue_ = true;  // asked before the next picture, once the frame has settled
       break;
     case WindowState::Normal:
       SDL_RestoreWindow(window_);  // out of a maximized state
@@ -165,16 +216,50 @@ void SdlWindow::askWindowManager(WindowState want) {
   }
 }
 
+// A manager reads a window's new frame in its own time, and one asked to maximize the window before
+// it has may size the window for the old frame (weston's does), or drop the request when the frame
+// changes right after it (the intro maximizes first and takes the frame away next). So the ask
+// waits until the handlers are done with the window and its frame has stood this long.
+constexpr int64_t kFrameSettleNs = 150'000'000;
+
+void SdlWindow::askMaximizeWhenDue() {
+  if (maximizeDue_ && monotonicNs() >= frameChangedNs_ + kFrameSettleNs) {
+    maximizeDue_ = false;
+    askMaximize();
+  }
+}
+
+void SdlWindow::askMaximize() {
+  maximizeAskedNs_ = monotonicNs();
+  SDL_GetWindowSize(window_, &sizeAsked_.x, &sizeAsked_.y);
+  SDL_MaximizeWindow(window_);
+}
+
+// A manager that grants a maximize resizes the window at once. One that has not within this time
+// will not (weston's, for X11 windows, only marks the window maximized): the game then sizes the
+// window itself, as it does without a manager.
+constexpr int64_t kMaximizeGrantNs = 500'000'000;
+
+void SdlWindow::followUpMaximize() {
+  if (maximizeAskedNs_ < 0 || monotonicNs() - maximizeAskedNs_ < kMaximizeGrantNs) return;
+  maximizeAskedNs_ = -1;
+  SDL_Point size{};
+  SDL_GetWindowSize(window_, &size.x, &size.y);
+  if (shownState_ == WindowState::Maximized && size.x == sizeAsked_.x && size.y == sizeAsked_.y) placeMaximized();
+}
+
 // With no window manager, SDL's maximize sets a flag and resizes nothing, and minimize does nothing:
 // the place and size are set here, and a minimized state stays in the model.
 void SdlWindow::placeYourself(WindowState want) {
-  if (want == WindowState::Maximized) {
-    const SDL_Rect usable = usableBounds();
-    place({usable.x, usable.y, usable.w, usable.h});
-  } else if (want == WindowState::Normal) {
-    place(normalPlace());
-  }
+  if (want == WindowState::Maximized) placeMaximized();
+  else if (want == WindowState::Normal) place(normalPlace());
   shownState_ = want;
+}
+
+// The usable screen: the work area a window manager announces (_NET_WORKAREA), else the screen.
+void SdlWindow::placeMaximized() {
+  const SDL_Rect usable = usableBounds();
+  place({usable.x, usable.y, usable.w, usable.h});
 }
 
 SdlWindow::Place SdlWindow::onDesktop(const Place& logical) const {
@@ -226,7 +311,7 @@ SDL_Point SdlWindow::clientPoint(int32_t x, int32_t y) const {
 // With no window manager nobody else gives the keys to a window; a manager gives them on a click,
 // and asking X for the focus of a window it has not framed yet is an X error.
 void SdlWindow::takeKeys() {
-  if (!desktop_.windowManagerRuns()) SDL_SetWindowInputFocus(window_);
+  if (!managed()) SDL_SetWindowInputFocus(window_);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -244,12 +329,14 @@ void SdlWindow::handle(const SDL_WindowEvent& e) {
       SDL_SetCursor(cursor_);  // SDL has one cursor for all windows
       break;
     case SDL_WINDOWEVENT_MINIMIZED:
+      if (!minimizedByDesktop_) paintBeforeMap();  // whoever maps it again sees its last picture
       minimizedByDesktop_ = true;
       if (shownState_ != WindowState::Minimized) {  // the player minimized it
         beforeMinimize_ = shownState_;
         tellModel(WindowState::Minimized);
       }
       break;
+    case SDL_WINDOWEVENT_SHOWN:  // mapped again, also by the player: SDL then sends no restore
     case SDL_WINDOWEVENT_RESTORED:
       if (!minimizedByDesktop_) break;
       minimizedByDesktop_ = false;
@@ -274,11 +361,14 @@ void SdlWindow::tellModel(WindowState state) {
 // A window the desktop has iconified or hidden keeps no picture: it is painted afresh when it shows.
 void SdlWindow::present() {
   if (!window_) return;
-  if (!model_->visible() || minimizedByDesktop_) {
+  askMaximizeWhenDue();
+  followUpMaximize();
+  if (!model_->visible() || minimizedByDesktop_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_HIDDEN)) {
     frame_.release();
     repaintAll_ = true;
     return;
   }
+  keepBackgroundAWhile();
   if (!repaintAll_ && model_->version() == shownVersion_) return;
   shownVersion_ = model_->version();
   if (repaintAll_) frame_.invalidate();
@@ -287,13 +377,26 @@ void SdlWindow::present() {
   if (!areas.empty()) show(areas);
 }
 
+// A window manager may frame, move and expose a window it has just mapped several times over (kwin
+// does), and the game's drawing before the window is in its place is lost: the background stays for
+// this long after the window first shows, then the server need keep no picture of it.
+constexpr int64_t kBackgroundKeptNs = 1'000'000'000;
+
+void SdlWindow::keepBackgroundAWhile() {
+  if (!backgroundHeld_) return;
+  const int64_t now = monotonicNs();
+  if (backgroundDropNs_ < 0) backgroundDropNs_ = now + kBackgroundKeptNs;
+  if (now >= backgroundDropNs_) dropBackground();
+}
+
 // Enlarged rows go out a strip at a time, so that no enlarged copy of the picture is ever kept; a
 // strip below glibc's threshold for a mapping of its own (128 KiB) costs no system calls.
 constexpr int64_t kStripPixels = 16 * 1024;
 
 void SdlWindow::show(const std::vector<Rect>& areas) {
   surface_ = upload_ ? nullptr : SDL_GetWindowSurface(window_);
-  if (!upload_ && !surface_) return;
+  if (!upload_ && !surface_)
+    throw std::runtime_error("cannot show the window " + model_->caption + ": " + SDL_GetError());
   const Pixmap& picture = frame_.picture();
   const Rect whole{0, 0, picture.width, picture.height};
   const Rect shown = scale_.toDevice(whole);

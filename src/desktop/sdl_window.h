@@ -1,9 +1,12 @@
 // A window of the model shown on the desktop as an SDL window. The host applies the model's window
 // properties (border, state, visibility, colour) to the real window, keeps the model's client size
 // in step with the real client area (the window minus the menu bar), and shows the painter's picture.
-// With a window manager running, it asks the manager to maximize and minimize and follows what the
-// manager grants; with none, it places and sizes the window itself. On a high-density desktop the
-// model's pixels are logical ones, each shown as an N x N block of the real window's device pixels.
+// With a window manager running (and always on Wayland, where the compositor manages every window),
+// it asks the manager to maximize and minimize and follows what the manager grants, sizing the window
+// itself when a maximize is not granted in time; with none, it places and sizes the window itself.
+// A window shows painted from its first moment; one that opens minimized maps once restored, and
+// one the player did not open takes no keyboard focus. On a high-density desktop the model's pixels
+// are logical ones, each shown as an N x N block of the real window's device pixels.
 #pragma once
 #include <SDL.h>
 
@@ -26,8 +29,12 @@ class SdlWindow final : public WindowHost {
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
+  // Whether the window takes the keyboard focus when it shows: the one the player opened (the main
+  // window) does; the others show without taking it from the player.
+  enum class Focus { Takes, Leaves };
+
   // Creates the real window from the model's current properties. Throws when SDL cannot.
-  void open(Window& model);
+  void open(Window& model, Focus focus);
   void windowChanged(Window& w) override;
 
   bool owns(uint32_t sdlWindowId) const { return window_ && SDL_GetWindowID(window_) == sdlWindowId; }
@@ -40,7 +47,9 @@ class SdlWindow final : public WindowHost {
 
   // Gives the window the keys, as the player's click on it does.
   void takeKeys();
-  // Shows the current picture when it differs from the one on screen.
+  // Shows the current picture when it differs from the one on screen; first sizes the window
+  // itself when the window manager has not granted a maximize in time. Throws when the desktop
+  // cannot show the picture at all.
   void present();
   // Exposure, resizing, minimizing and restoring by the desktop, and the pointer entering.
   void handle(const SDL_WindowEvent& e);
@@ -51,12 +60,22 @@ class SdlWindow final : public WindowHost {
     int w, h;  // the whole SDL window: menu bar and client area
   };
 
+  bool managed() const;
   void applyFrame(bool managed);
   void applyVisibility(bool managed);
+  void stayUnmapped();
+  void map();
+  void paintBeforeMap();
+  void keepBackgroundAWhile();
+  void dropBackground();
   void hide(bool managed);
   void applyState(bool managed);
   void askWindowManager(WindowState want);
+  void askMaximizeWhenDue();
+  void askMaximize();
+  void followUpMaximize();
   void placeYourself(WindowState want);
+  void placeMaximized();
   void remap();
   bool heldMaximized() const;
   void place(const Place& p);
@@ -71,6 +90,8 @@ class SdlWindow final : public WindowHost {
 
   Window* model_ = nullptr;
   SDL_Window* window_ = nullptr;
+  Focus focus_ = Focus::Takes;
+  bool wayland_ = false;  // a Wayland compositor manages the window, and nothing of X11 is there
   X11Desktop desktop_;
   SDL_Cursor* cursor_ = nullptr;  // the hourglass over the scaling window, the arrow elsewhere
   std::unique_ptr<X11PictureUpload> upload_;  // none: SDL's window surface shows the picture
@@ -82,6 +103,13 @@ class SdlWindow final : public WindowHost {
   WindowState beforeMinimize_ = WindowState::Normal;
   bool minimizedByDesktop_ = false;  // the desktop really iconified it (not just asked to)
   bool followingDesktop_ = false;    // the model is being told what the desktop did
+  FrameHints shownFrame_{};          // the frame last asked for
+  int64_t frameChangedNs_ = 0;       // when it changed
+  bool maximizeDue_ = false;         // the manager is to be asked to maximize
+  int64_t maximizeAskedNs_ = -1;     // when the manager was asked to maximize, while not yet seen to
+  SDL_Point sizeAsked_{};            // the window's size then
+  bool backgroundHeld_ = false;      // the X server holds a picture of the window as its background
+  int64_t backgroundDropNs_ = -1;    // when it goes, once the window shows
   uint64_t shownVersion_ = ~uint64_t(0);
   bool repaintAll_ = true;
   Frame frame_;  // what the window shows now

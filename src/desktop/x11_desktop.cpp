@@ -116,6 +116,24 @@ bool X11Desktop::setFrame(SDL_Window* window, const FrameHints& hints) const {
   return before != type;
 }
 
+void X11Desktop::withdraw(SDL_Window* window) const {
+  const ::Window w = display_ ? xWindowOf(window) : 0;
+  if (!w) return;
+  XWithdrawWindow(display_, w, DefaultScreen(display_));
+  XFlush(display_);
+}
+
+bool X11Desktop::mapWithoutFocus(SDL_Window* window) const {
+  const ::Window w = display_ ? xWindowOf(window) : 0;
+  if (!w) return false;
+  const unsigned long never = 0;
+  XChangeProperty(display_, w, atom(display_, "_NET_WM_USER_TIME"), XA_CARDINAL, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(&never), 1);
+  XMapRaised(display_, w);
+  XFlush(display_);
+  return true;
+}
+
 void X11Desktop::awaitUnframed(SDL_Window* window) const {
   const ::Window w = display_ ? xWindowOf(window) : 0;
   if (!w) return;

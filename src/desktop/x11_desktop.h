@@ -22,6 +22,8 @@ struct FrameHints {
   bool minimizeBox;
   bool maximizeBox;
   bool tool;          // a tool window's frame (EWMH utility window)
+
+  bool operator==(const FrameHints&) const = default;
 };
 
 class X11Desktop {
@@ -37,6 +39,16 @@ class X11Desktop {
   // Returns true when the window type changed: window managers read the type only when a
   // window is mapped, so a shown window must be unmapped and mapped again to get the new frame.
   bool setFrame(SDL_Window* window, const FrameHints& hints) const;
+
+  // Withdraws an iconified window (the manager forgets it), which SDL cannot: it hides only windows
+  // it has seen mapped, and the manager unmapped this one.
+  void withdraw(SDL_Window* window) const;
+
+  // Maps `window` without giving it the keyboard focus, for a window the game shows, not the player:
+  // a window manager is asked not to give it (EWMH's user time 0), and SDL, which gives the focus to
+  // every window it shows when no manager runs, is left out. A click on the window still focuses it.
+  // Returns false, doing nothing, when `window` is not an X11 window.
+  bool mapWithoutFocus(SDL_Window* window) const;
 
   // Waits, a second at most, until the window manager has let go of a window just hidden. It
   // destroys the window's frame meanwhile, and SDL, handling a late event of the window, asks X

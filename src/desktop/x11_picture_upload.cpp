@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <bit>
 
 namespace skid {
@@ -58,14 +59,33 @@ void X11PictureUpload::put(const uint32_t* pixels, size_t stride, const Rect& ar
   image.green_mask = 0xff00;
   image.blue_mask = 0xff;
   if (!XInitImage(&image)) return;
-  XPutImage(display_, window_, gc_, &image, 0, 0, int(area.x), int(area.y), unsigned(area.w), unsigned(area.h));
+  XPutImage(display_, target_, gc_, &image, 0, 0, int(area.x), int(area.y), unsigned(area.w), unsigned(area.h));
 }
 
 void X11PictureUpload::fill(const Rect& area, uint32_t pixel) const {
   XSetForeground(display_, gc_, pixel & 0xffffff);
-  XFillRectangle(display_, window_, gc_, int(area.x), int(area.y), unsigned(area.w), unsigned(area.h));
+  XFillRectangle(display_, target_, gc_, int(area.x), int(area.y), unsigned(area.w), unsigned(area.h));
 }
 
 void X11PictureUpload::flush() const { XFlush(display_); }
+
+void X11PictureUpload::beginBackground(int64_t w, int64_t h) {
+  const auto side = [](int64_t v) { return unsigned(std::max<int64_t>(1, v)); };
+  target_ = XCreatePixmap(display_, window_, side(w), side(h), kDepth);
+}
+
+// The server keeps the picture as long as it is the background: the pixmap's own name can go.
+void X11PictureUpload::endBackground() {
+  if (target_ == window_) return;
+  XSetWindowBackgroundPixmap(display_, window_, target_);
+  XFreePixmap(display_, target_);
+  target_ = window_;
+  XFlush(display_);
+}
+
+void X11PictureUpload::dropBackground() const {
+  XSetWindowBackgroundPixmap(display_, window_, None);
+  XFlush(display_);
+}
 
 }  // namespace skid

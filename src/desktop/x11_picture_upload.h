@@ -32,13 +32,22 @@ class X11PictureUpload {
   // Hands what was sent to the server, without waiting for it.
   void flush() const;
 
+  // From here to endBackground, put and fill draw a picture of `w` x `h` device pixels that then
+  // becomes the window's background: the X server shows it the moment the window maps, before the
+  // game can draw anything, so that no window ever shows unpainted.
+  void beginBackground(int64_t w, int64_t h);
+  void endBackground();
+  // Once the window shows its own drawing: no background, whose picture the server would keep.
+  void dropBackground() const;
+
  private:
   X11PictureUpload(_XDisplay* display, unsigned long window, _XGC* gc)
-      : display_(display), window_(window), gc_(gc) {}
+      : display_(display), window_(window), gc_(gc), target_(window) {}
 
   _XDisplay* display_;
   unsigned long window_;
   _XGC* gc_;
+  unsigned long target_;  // where put and fill draw: the window, or its background being made
 };
 
 }  // namespace skid

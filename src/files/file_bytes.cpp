@@ -12,7 +12,7 @@ std::optional<std::vector<uint8_t>> readFileBytes(const std::string& path, uint6
   if (!in) return std::nullopt;
   std::vector<uint8_t> bytes;
   // Read in pieces rather than trusting a size taken before: the file may grow in between. The size
-  // still sets the room aside at once, so a music file is never held twice while it is read.
+  // still sets the room aside at once, so a large file is never held twice while it is read.
   constexpr size_t kPiece = 64 * 1024;
   std::error_code noSize;
   const uintmax_t size = std::filesystem::file_size(path, noSize);

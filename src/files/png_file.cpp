@@ -118,6 +118,14 @@ std::string savePng(const Pixmap& pixmap, const std::string& path) {
   if (pixmap.width < 1 || pixmap.height < 1) return cannotWrite(path, "the picture is empty");
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) return cannotWrite(path, std::strerror(errno));
+  return savePng(pixmap, file, path);
+}
+
+std::string savePng(const Pixmap& pixmap, std::FILE* file, const std::string& path) {
+  if (pixmap.width < 1 || pixmap.height < 1) {
+    std::fclose(file);
+    return cannotWrite(path, "the picture is empty");
+  }
   ChunkWriter out(file);
   out.write(kSignature);
   out.chunk("IHDR", header(pixmap));

@@ -1,7 +1,7 @@
 // Decoded files kept from one load to the next, each for as long as its file is unchanged. The jet
-// reloads its icons several times a second and the music restarts every 115 s: a file whose
-// identity, size and modification time are the same is not read or decoded again. A file that went
-// away or changed is read afresh, so a missing or broken file still fails at its next load.
+// reloads its icons several times a second: a file whose identity, size and modification time are
+// the same is not read or decoded again. A file that went away or changed is read afresh, so a
+// missing or broken file still fails at its next load.
 #pragma once
 #include <algorithm>
 #include <cstdint>

@@ -44,7 +44,7 @@ std::optional<SampleType> sampleType(uint16_t encoding, uint16_t bits) {
 
 }  // namespace
 
-std::optional<WaveSamples> readWave(std::span<const uint8_t> file) {
+std::optional<WaveSamples> readWave(const ByteSource& file) {
   const std::optional<WaveChunks> chunks = waveChunks(file);
   if (!chunks) return std::nullopt;
   const std::span<const uint8_t> format = chunks->format;
@@ -55,9 +55,8 @@ std::optional<WaveSamples> readWave(std::span<const uint8_t> file) {
   if (!type || channels < 1 || channels > kMaxChannels || rate < 1 || rate > INT_MAX) return std::nullopt;
   // Writers disagree on the block size; one that divides a frame has always been taken.
   if (blockAlign == 0 || (channels * bits) % (blockAlign * 8) != 0) return std::nullopt;
-  const size_t frameBytes = channels * sampleBytes(*type);
-  const size_t wholeFrames = chunks->samples.size() / frameBytes * frameBytes;
-  return WaveSamples{*type, channels, int(rate), chunks->samples.first(wholeFrames)};
+  const uint64_t frameBytes = channels * sampleBytes(*type);
+  return WaveSamples{*type, channels, int(rate), chunks->samplesAt, chunks->samplesBytes / frameBytes * frameBytes};
 }
 
 }  // namespace skid

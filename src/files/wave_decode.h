@@ -5,7 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <span>
+
+#include "files/byte_source.h"
 
 namespace skid {
 
@@ -20,10 +21,13 @@ struct WaveSamples {
   SampleType type;
   int channels;
   int rate;
-  std::span<const uint8_t> frames;  // whole frames of interleaved samples; a part of the file
+  uint64_t framesAt, framesBytes;  // where the whole frames of interleaved samples lie in the file
+
+  size_t frameBytes() const { return size_t(channels) * sampleBytes(type); }
 };
 
-// The samples of `file` when its sizes hold (waveChunks) and its format is one of the above.
-std::optional<WaveSamples> readWave(std::span<const uint8_t> file);
+// The samples of `file` when its sizes hold (waveChunks) and its format is one of the above. Only
+// the header is read.
+std::optional<WaveSamples> readWave(const ByteSource& file);
 
 }  // namespace skid

@@ -1,5 +1,7 @@
 #include "files/wave_header.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "files/little_endian_read.h"
@@ -18,13 +20,12 @@ constexpr uint64_t kFormatBytes = 16;      // the fields every "fmt " chunk has
 // so that a file of thousands of empty chunks costs nothing.
 constexpr int kMaxChunks = 10000;
 
-bool tagAt(std::span<const uint8_t> file, uint64_t at, const char (&tag)[5]) {
-  return std::memcmp(file.data() + at, tag, 4) == 0;
-}
+using Header = std::array<uint8_t, kChunkHeaderBytes>;
 
-// The samples' playing time, from the format's rate, channels and sample width. They are turned
-// into the device's format, so a long time is memory whatever the file's size: a few bytes at one
-// sample a second would fill the device's rate for hours.
+bool tagIs(std::span<const uint8_t> bytes, const char (&tag)[5]) { return std::memcmp(bytes.data(), tag, 4) == 0; }
+
+// The samples' playing time, from the format's rate, channels and sample width: the game rejects
+// sounds that would play for longer than it ever needs.
 bool playsBriefly(std::span<const uint8_t> format, uint64_t dataBytes) {
   const uint16_t channels = get16(format, 2), bitsPerSample = get16(format, 14);
   const uint32_t rate = get32(format, 4);
@@ -35,30 +36,36 @@ bool playsBriefly(std::span<const uint8_t> format, uint64_t dataBytes) {
 
 }  // namespace
 
-std::optional<WaveChunks> waveChunks(std::span<const uint8_t> file) {
-  if (file.size() < kRiffHeaderBytes || file.size() > kMaxSoundFileBytes) return std::nullopt;
-  if (!tagAt(file, 0, "RIFF") || !tagAt(file, 8, "WAVE")) return std::nullopt;
+std::optional<WaveChunks> waveChunks(const ByteSource& file) {
+  const uint64_t fileSize = file.size();
+  Header riff;
+  if (fileSize < kRiffHeaderBytes || fileSize > kMaxSoundFileBytes || !file.readAllAt(0, riff)) return std::nullopt;
+  std::array<uint8_t, 4> wave;
+  if (!tagIs(riff, "RIFF") || !file.readAllAt(8, wave) || !tagIs(wave, "WAVE")) return std::nullopt;
   // Writers that stream leave the RIFF size short, or 0, and players go by the chunks: a short
   // size is harmless as long as the chunks before the samples start within it. One that reaches
   // past the file claims what is not there.
-  const uint64_t riffSize = get32(file, 4), riffEnd = 8 + riffSize;
-  const uint64_t paddedSize = file.size() + (file.size() & 1);
+  const uint64_t riffSize = get32(riff, 4), riffEnd = 8 + riffSize;
+  const uint64_t paddedSize = fileSize + (fileSize & 1);
   if (riffEnd > paddedSize) return std::nullopt;
 
-  std::span<const uint8_t> format;
+  std::vector<uint8_t> format;
   int chunks = 0;
-  for (uint64_t at = kRiffHeaderBytes; at + kChunkHeaderBytes <= file.size();) {
+  for (uint64_t at = kRiffHeaderBytes; at + kChunkHeaderBytes <= fileSize;) {
     if ((riffSize != 0 && at >= riffEnd) || ++chunks > kMaxChunks) return std::nullopt;
-    const uint64_t size = get32(file, at + 4), body = at + kChunkHeaderBytes;
-    if (body + size > file.size()) return std::nullopt;
-    if (tagAt(file, at, "data")) {
+    Header header;
+    if (!file.readAllAt(at, header)) return std::nullopt;
+    const uint64_t size = get32(header, 4), body = at + kChunkHeaderBytes;
+    if (body + size > fileSize) return std::nullopt;
+    if (tagIs(header, "data")) {
       if (format.empty() || !playsBriefly(format, size)) return std::nullopt;
-      return WaveChunks{format, file.subspan(body, size)};
+      return WaveChunks{std::move(format), body, size};
     }
     // The first format chunk counts; any later one is ignored.
-    if (tagAt(file, at, "fmt ") && format.empty()) {
+    if (tagIs(header, "fmt ") && format.empty()) {
       if (size < kFormatBytes) return std::nullopt;
-      format = file.subspan(body, size);
+      format.resize(size_t(std::min(size, kFormatBytesRead)));
+      if (!file.readAllAt(body, format)) return std::nullopt;
     }
     at = body + size + (size & 1);  // chunks start at even offsets
   }

@@ -1,11 +1,12 @@
 // What a RIFF/WAVE file claims about its size, checked against what it holds before anything is
 // decoded. A decoder believes the sizes it reads: a few kilobytes claiming a gigabyte of samples
-// would cost the game seconds and memory before failing, or load whatever the file holds and stay
-// cached.
+// would cost the game seconds and memory before failing, or play whatever follows for minutes.
 #pragma once
 #include <cstdint>
 #include <optional>
-#include <span>
+#include <vector>
+
+#include "files/byte_source.h"
 
 namespace skid {
 
@@ -13,10 +14,14 @@ namespace skid {
 constexpr uint64_t kMaxSoundFileBytes = 64 * 1024 * 1024;
 constexpr double kMaxSoundSeconds = 10 * 60;
 
-// A wave's first format chunk and the samples of its first data chunk, each a part of the file.
+// Read of a format chunk: the plain fields and an extensible format's GUID.
+constexpr uint64_t kFormatBytesRead = 40;
+
+// A wave's first format chunk (its first kFormatBytesRead bytes at most) and where the samples of
+// its first data chunk lie in the file.
 struct WaveChunks {
-  std::span<const uint8_t> format;
-  std::span<const uint8_t> samples;
+  std::vector<uint8_t> format;
+  uint64_t samplesAt = 0, samplesBytes = 0;
 };
 
 // The chunks of `file` when it is a RIFF/WAVE file of at most kMaxSoundFileBytes whose sizes hold:
@@ -25,9 +30,9 @@ struct WaveChunks {
 // RIFF size (a size of 0 counts as unknown), there are at most 10,000 of them, a "fmt " chunk of
 // at least 16 bytes comes before the samples, and the samples it describes play for at most
 // kMaxSoundSeconds. A RIFF size smaller than the file, a pad byte and chunks after the samples
-// are harmless and pass.
-std::optional<WaveChunks> waveChunks(std::span<const uint8_t> file);
+// are harmless and pass. Only the chunks' headers and the format are read.
+std::optional<WaveChunks> waveChunks(const ByteSource& file);
 
-inline bool waveHeaderHolds(std::span<const uint8_t> file) { return waveChunks(file).has_value(); }
+inline bool waveHeaderHolds(const ByteSource& file) { return waveChunks(file).has_value(); }
 
 }  // namespace skid

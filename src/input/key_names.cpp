@@ -32,20 +32,20 @@ std::optional<int32_t> plainKeyNamed(std::string_view name) {
 
 }  // namespace
 
-std::optional<int32_t> keyNamed(std::string_view name) {
+std::optional<int32_t> keyNamed(std::string_view spec) {
   int32_t flags = 0;
   // Modifiers come first, each followed by '+'; a key of its own may be the character '+'-free rest.
-  for (size_t plus = name.find('+'); plus != std::string_view::npos && plus + 1 < name.size(); plus = name.find('+')) {
-    std::string mod(name.substr(0, plus));
+  for (size_t plus = spec.find('+'); plus != std::string_view::npos && plus + 1 < spec.size(); plus = spec.find('+')) {
+    std::string mod(spec.substr(0, plus));
     for (char& ch : mod) ch = char(std::tolower(static_cast<unsigned char>(ch)));
     int32_t flag = 0;
     for (const NamedKey& m : kModifiers)
       if (mod == m.name) flag = m.code;
     if (!flag) return std::nullopt;
     flags |= flag;
-    name.remove_prefix(plus + 1);
+    spec.remove_prefix(plus + 1);
   }
-  const std::optional<int32_t> key = plainKeyNamed(name);
+  const std::optional<int32_t> key = plainKeyNamed(spec);
   if (!key) return std::nullopt;
   return *key | flags;
 }

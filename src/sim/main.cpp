@@ -1,5 +1,6 @@
 // skidgame-sim: runs the headless game from a script.
 #include <charconv>
+#include <csignal>
 #include <cstdint>
 #include <fstream>
 #include <iostream>
@@ -97,6 +98,9 @@ int run(CommandLine line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A reader that quits (the end of a pipe, `| head`) makes a write fail, which the run reports, as
+  // it does any other failed write, rather than ending the runner without a word.
+  std::signal(SIGPIPE, SIG_IGN);
   try {
     const int code = run(parse(argc, argv));
     // Output that never arrived (a full disk, a closed pipe) is a failed run, whatever the script said.

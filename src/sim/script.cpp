@@ -15,6 +15,7 @@
 #include "app/input.h"
 #include "app/keys.h"
 #include "app/properties.h"
+#include "files/output_file.h"
 #include "files/png_file.h"
 #include "input/key_names.h"
 #include "input/pad_input.h"
@@ -95,14 +96,14 @@ PadControl parsePadControl(std::string_view name) {
 }
 
 // Pad controls joined by '+' (`rightshoulder+dpright`); a stick's direction keeps its own '+' (`leftx++a`).
-std::vector<PadControl> parsePadControls(std::string_view names) {
+std::vector<PadControl> parsePadControls(std::string_view spec) {
   std::vector<PadControl> controls;
   for (;;) {
-    size_t end = std::min(names.find('+'), names.size());
-    if (end < names.size() && padControlNamed(names.substr(0, end + 1))) ++end;
-    controls.push_back(parsePadControl(names.substr(0, end)));
-    if (end == names.size()) return controls;
-    names.remove_prefix(end + 1);
+    size_t end = std::min(spec.find('+'), spec.size());
+    if (end < spec.size() && padControlNamed(spec.substr(0, end + 1))) ++end;
+    controls.push_back(parsePadControl(spec.substr(0, end)));
+    if (end == spec.size()) return controls;
+    spec.remove_prefix(end + 1);
   }
 }
 
@@ -406,7 +407,10 @@ class Runner {
   void screenshot(const std::vector<std::string>& w) {
     if (w.size() != 2 && !(w.size() == 3 && w[1] == "Form3")) throw ScriptError("screenshot takes [Form3] FILE.png");
     const Window& win = w.size() == 3 ? s_.app().form3Window() : s_.app().form1Window();
-    const std::string error = savePng(paintWindow(win), w.back());
+    const Pixmap picture = paintWindow(win);
+    std::string why;
+    std::FILE* file = createOutputFile(w.back(), why);
+    const std::string error = file ? savePng(picture, file, w.back()) : "cannot write " + w.back() + ": " + why;
     if (!error.empty()) throw ScriptError(error);
   }
 

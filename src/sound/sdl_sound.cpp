@@ -2,29 +2,33 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <cstring>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "files/stamped_cache.h"
+#include "files/data_file.h"
+#include "files/regular_file.h"
 #include "files/wave_file.h"
-#include "files/wave_header.h"
 #include "sound/alert_chime.h"
+#include "sound/sdl_wave_stream.h"
 
 namespace skid {
 
 namespace {
 
-using SharedSamples = std::shared_ptr<const Samples>;
-
 constexpr uint16_t kDeviceFrames = 1024;  // about 46 ms a callback
 
-// Room for one of the game's music tracks (4.9 MB each) with the effects, but not for both tracks:
-// a restart of the music playing is at once, a switch to the other track reads it again (a few
-// milliseconds, at a click on the menu).
-constexpr uint64_t kKeptSoundBytes = 6 * 1024 * 1024;
+// The file's sound, or null when it cannot be played. A file the game cannot find the memory to
+// open is one it cannot play: the alert sounds instead, as for any other.
+std::unique_ptr<WaveStream> openSound(const std::string& path) {
+  try {
+    return WaveStream::open(RegularFile::open(path));
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
 
 }  // namespace
 
@@ -33,36 +37,33 @@ constexpr uint64_t kKeptSoundBytes = 6 * 1024 * 1024;
 struct SdlSound::Device {
   SDL_AudioDeviceID id = 0;
   // What the callback reads, changed only under the device's lock.
-  const Samples* current = nullptr;
-  size_t position = 0;
+  WaveStream* current = nullptr;
+  bool ended = false;
 
-  SharedSamples alert;
-  SharedSamples file;  // the file playing or last played, kept alive while the device reads it
-  StampedCache<Samples> decoded{kKeptSoundBytes};
+  MemoryBytes alert{encodeWave(alertChime(kPlaybackRate), kPlaybackRate)};
+  std::unique_ptr<WaveStream> sound;  // the sound playing or last played, kept while the device reads it
 
   static void SDLCALL fill(void* self, Uint8* stream, int length) { static_cast<Device*>(self)->fill(stream, size_t(length)); }
 
   void fill(Uint8* stream, size_t length) {
     size_t copied = 0;
-    if (current) {
-      const std::span<const uint8_t> bytes = current->bytes();
-      copied = std::min(length, bytes.size() - position);
-      std::memcpy(stream, bytes.data() + position, copied);
-      position += copied;
+    if (current && !ended) {
+      copied = current->read({stream, length});
+      ended = copied < length;
     }
     std::memset(stream + copied, 0, length - copied);  // silence of signed samples
   }
 
-  void start(const Samples* samples) {
+  void start(WaveStream* s) {
     SDL_LockAudioDevice(id);
-    current = samples;
-    position = 0;
+    current = s;
+    ended = false;
     SDL_UnlockAudioDevice(id);
   }
 
   bool busy() {
     SDL_LockAudioDevice(id);
-    const bool sounding = current && position < current->bytes().size();
+    const bool sounding = current && !ended;
     SDL_UnlockAudioDevice(id);
     return sounding;
   }
@@ -87,7 +88,6 @@ SdlSound::SdlSound(std::string baseDir) : baseDir_(std::move(baseDir)) {
   // No changes allowed: SDL converts to the hardware's format itself.
   device->id = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
   if (device->id == 0) return;
-  device->alert = decodeSound(encodeWave(alertChime(kPlaybackRate), kPlaybackRate));
   SDL_PauseAudioDevice(device->id, 0);
   device_ = std::move(device);
 }
@@ -96,14 +96,14 @@ SdlSound::~SdlSound() = default;
 
 void SdlSound::play(const std::string& path) {
   if (!device_) return;
-  // The request replaces what plays: it stops first, so that the sound it replaces can go before
-  // the next one is decoded.
+  // The request replaces what plays: it stops first, so that the sound it replaces is closed
+  // before the next one opens.
   device_->start(nullptr);
-  device_->file.reset();
-  device_->file = device_->decoded.load(inFolder(baseDir_, path), kMaxSoundFileBytes,
-                                        [](std::vector<uint8_t> file) { return decodeSound(std::move(file)); });
-  last_ = device_->file ? SoundOutcome::File : SoundOutcome::Alert;
-  device_->start(device_->file ? device_->file.get() : device_->alert.get());
+  device_->sound.reset();
+  device_->sound = openSound(inFolder(baseDir_, path));
+  last_ = device_->sound ? SoundOutcome::File : SoundOutcome::Alert;
+  if (!device_->sound) device_->sound = WaveStream::open(std::make_unique<MemoryBytes>(device_->alert));
+  device_->start(device_->sound.get());
 }
 
 bool SdlSound::playing() const { return device_ && device_->busy(); }

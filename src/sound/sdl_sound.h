@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "sound/sdl_samples.h"
 #include "sound/sound_service.h"
 
 namespace skid {
@@ -16,7 +15,8 @@ enum class SoundOutcome {
 };
 
 // One sound at a time; every request replaces what this program is playing. Files are read by
-// content, whatever their names, relative to a base folder (the working directory).
+// content, whatever their names, relative to a base folder (the working directory), and played as
+// they are read (sdl_wave_stream.h).
 class SdlSound final : public SoundService {
  public:
   explicit SdlSound(std::string baseDir = ".");
