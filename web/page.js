@@ -1,100 +1,166 @@
-// The page around the game's canvas: the screen's size, the driving buttons, what the game tells
-// the page (started, first picture, ended), and a read-only hook for tests.
-'use strict';
+// The page around the game's canvas: it fetches the game with its progress shown, fits the screen to
+// the page, drives with the on-screen buttons, sounds, pauses while hidden, fetches the music after
+// the start, hears what the game tells it (started, first picture, ended, failed), keeps the game
+// for offline play, and has a read-only hook for tests.
+import { driveButtons } from './drive_buttons.js';
+import { fetchGameFiles, kDataPackage } from './game_files.js';
+import { fetchLateFiles, kLateFiles } from './late_files.js';
+import { PageSound } from './page_sound.js';
+import { fitScreen } from './screen_fit.js';
 
-var Module = (() => {
-  const canvas = document.getElementById('canvas');
-  const screenArea = document.getElementById('screen');
-  const show = (id, on) => { document.getElementById(id).hidden = !on; };
+const canvas = document.getElementById('canvas');
+const element = (id) => document.getElementById(id);
+const show = (id, on) => { element(id).hidden = !on; };
 
-  const page = {
-    screenWidth: 1,
-    screenHeight: 1,
-    program: 0,  // the game's handle, once it runs
-    firstFrameMs: null,
-    endedWith: null,
-  };
+const page = {
+  screenWidth: 1,
+  screenHeight: 1,
+  program: 0,  // the game's handle, once it runs
+  firstFrameMs: null,
+  endedWith: null,
+  sound: null,
+  coming: new Set(kLateFiles),  // files the game has still to wait for
+};
+const running = () => page.program && page.endedWith === null;
 
-  // The screen is the page's space above the driving buttons, in whole game pixels. On a
-  // high-density display each game pixel takes the same whole number of device pixels, so that
-  // the picture stays sharp; the pointer maps back through the same factor.
-  function fit() {
-    const ratio = window.devicePixelRatio || 1;
-    const scale = Math.max(1, Math.floor(ratio));
-    const area = screenArea.getBoundingClientRect();
-    page.screenWidth = Math.max(1, Math.floor(area.width * ratio / scale));
-    page.screenHeight = Math.max(1, Math.floor(area.height * ratio / scale));
-    canvas.style.width = page.screenWidth * scale / ratio + 'px';
-    canvas.style.height = page.screenHeight * scale / ratio + 'px';
-  }
+// ---------------------------------------------------------------------------------------------
+// The screen
+
+function fit() {
+  const size = fitScreen(document.body, element('screen'), canvas);
+  page.screenWidth = size.width;
+  page.screenHeight = size.height;
+}
+fit();
+// The game runs a frame only when something may change: a new size is such a thing.
+window.addEventListener('resize', () => {
   fit();
-  // The game runs a frame only when something may change: a new size is such a thing.
-  window.addEventListener('resize', () => {
-    fit();
-    if (page.program && page.endedWith === null) Module._skid_wake(page.program);
+  if (running()) Module._skid_wake(page.program);
+});
+page.context = () => page.context2d || (page.context2d = canvas.getContext('2d', { alpha: false }));
+
+// ---------------------------------------------------------------------------------------------
+// What the game tells the page
+
+page.failed = (what) => {
+  if (!element('failed').hidden) return;  // the first reason is the one to tell
+  element('failure').textContent = `Skidmoor cannot run: ${what}.`;
+  show('loading', false);
+  show('failed', true);
+};
+
+page.started = (program, soundRate) => {
+  page.program = program;
+  page.sound = new PageSound(soundRate);
+};
+
+// The screen shows only once the game has painted it: until then the page says it is loading.
+page.firstFrame = () => {
+  page.firstFrameMs = performance.now();
+  show('loading', false);
+  fetchLateFiles({
+    write: (path, bytes) => Module.FS.writeFile(`/${path}`, bytes),
+    done: (path) => {
+      page.coming.delete(path);
+      if (running()) Module.ccall('skid_fetched', null, ['number', 'string'], [page.program, path]);
+      if (page.coming.size === 0) keepForOffline();
+    },
   });
+};
+page.stillFetching = (path) => page.coming.has(path);
 
-  page.context = () => page.context2d || (page.context2d = canvas.getContext('2d', { alpha: false }));
+page.ended = (code) => {
+  page.endedWith = code;
+  letGoOfButtons();
+  show('ended', true);
+  element('again').focus();
+};
+element('again').addEventListener('click', () => location.reload());
 
-  page.started = (program) => {
-    page.program = program;
-    show('loading', false);
-  };
-  page.firstFrame = () => { page.firstFrameMs = performance.now(); };
-  page.ended = (code) => {
-    page.endedWith = code;
-    stopDriving();
-    show('ended', true);
-    document.getElementById('again').focus();
-  };
-  page.failed = (what) => {
-    document.getElementById('failure').textContent = 'Skidmoor cannot run here: ' + what;
-    show('loading', false);
-    show('failed', true);
-  };
-  document.getElementById('again').addEventListener('click', () => location.reload());
+// ---------------------------------------------------------------------------------------------
+// The player
 
-  // A held button repeats its key as a held key does (every 33 ms, as the script runner's hold).
-  let repeating = null;
-  function stopDriving() {
-    clearInterval(repeating);
-    repeating = null;
-  }
-  for (const button of document.querySelectorAll('#drive button')) {
-    const key = Number(button.dataset.key);
-    const press = () => { if (page.program && page.endedWith === null) Module._skid_press_key(key); };
-    button.addEventListener('pointerdown', (e) => {
-      e.preventDefault();  // keeps the keyboard with the game
-      button.setPointerCapture(e.pointerId);
-      stopDriving();
-      press();
-      repeating = setInterval(press, 33);
-    });
-    for (const end of ['pointerup', 'pointercancel', 'lostpointercapture']) button.addEventListener(end, stopDriving);
-    button.addEventListener('contextmenu', (e) => e.preventDefault());
-  }
+const letGoOfButtons = driveButtons(document.querySelectorAll('.drive'), (key) => {
+  if (running()) Module._skid_press_key(key);
+});
 
-  // The read-only hook: the script runner's references as JavaScript values (null when unknown).
-  page.read = (ref) => {
-    const text = Module.ccall('skid_read', 'string', ['number', 'string'], [page.program, ref]);
-    if (text === '') return null;
-    if (text === 'true' || text === 'false') return text === 'true';
-    if (text.startsWith('"')) return text.slice(1, -1).replace(/\\(.)/g, '$1');
-    return Number(text);
-  };
-  // Where a player clicks control NAME, in the page's CSS pixels (null when unknown).
-  page.centre = (name) => {
-    const text = Module.ccall('skid_centre', 'string', ['number', 'string'], [page.program, name]);
-    if (text === '') return null;
-    const [x, y] = text.split(' ').map(Number);
-    const box = canvas.getBoundingClientRect();
-    return { x: box.left + (x + 0.5) * box.width / canvas.width, y: box.top + (y + 0.5) * box.height / canvas.height };
-  };
+// A hidden page stops the game's clock, and its sound, until it shows again.
+document.addEventListener('visibilitychange', () => {
+  letGoOfButtons();
+  page.sound?.hidden(document.hidden);
+  if (running()) Module._skid_set_hidden(page.program, document.hidden);
+});
 
-  return {
-    canvas,
-    skidPage: page,
-    print: (text) => console.log(text),
-    printErr: (text) => console.error(text),
+const fullscreen = element('fullscreen');
+if (document.fullscreenEnabled) {
+  show('fullscreen', true);
+  fullscreen.addEventListener('pointerdown', (e) => e.preventDefault());  // the keys stay with the game
+  fullscreen.addEventListener('click', async () => {
+    if (document.fullscreenElement) return document.exitFullscreen();
+    await document.documentElement.requestFullscreen({ navigationUI: 'hide' });
+    await screen.orientation?.lock?.('landscape').catch(() => {});  // where the browser allows it
+  });
+  document.addEventListener('fullscreenchange', () => {
+    fullscreen.textContent = document.fullscreenElement ? 'Leave fullscreen' : 'Fullscreen';
+  });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Offline: once everything has come, a service worker keeps the page, the game and its music
+
+function keepForOffline() {
+  navigator.serviceWorker?.register('sw.js').catch((e) => console.warn(`Skidmoor will not play offline: ${e.message}`));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The read-only hook for tests: the script runner's references as JavaScript values (null when
+// unknown), and where a player clicks control NAME, in the page's CSS pixels (null when unknown).
+
+page.read = (ref) => {
+  const text = Module.ccall('skid_read', 'string', ['number', 'string'], [page.program, ref]);
+  if (text === '') return null;
+  if (text === 'true' || text === 'false') return text === 'true';
+  if (text.startsWith('"')) return text.slice(1, -1).replace(/\\(.)/g, '$1');
+  return Number(text);
+};
+page.centre = (name) => {
+  const text = Module.ccall('skid_centre', 'string', ['number', 'string'], [page.program, name]);
+  if (text === '') return null;
+  const [x, y] = text.split(' ').map(Number);
+  const box = canvas.getBoundingClientRect();
+  return { x: box.left + ((x + 0.5) * box.width) / canvas.width, y: box.top + ((y + 0.5) * box.height) / canvas.height };
+};
+
+// ---------------------------------------------------------------------------------------------
+// The game: its module and data package with the progress shown, then its loader
+
+window.Module = { canvas, skidPage: page, print: (text) => console.log(text), printErr: (text) => console.error(text) };
+
+async function load() {
+  const progress = element('progress');
+  const { module, data } = await fetchGameFiles((share) => {
+    if (share === null) progress.removeAttribute('value');
+    else progress.value = share;
+  });
+  Module.getPreloadedPackage = (name, size) => {
+    if (data.byteLength !== size) {
+      const what = `${kDataPackage} is damaged (${data.byteLength} bytes where ${size} belong)`;
+      page.failed(what);
+      throw new Error(what);  // stops the loader
+    }
+    return data;
   };
-})();
+  Module.instantiateWasm = (imports, receive) => {
+    WebAssembly.instantiate(module, imports).then(receive, (e) => page.failed(`the game would not start (${e.message})`));
+    return {};
+  };
+  Module.onAbort = (what) => page.failed(String(what));
+  const loader = document.createElement('script');
+  loader.src = 'skidmoor.js';
+  document.body.append(loader);  // a loader that does not come is named by index.html's watch
+}
+
+// The downloads start once the page has shown itself laid out (a frame after the one that painted
+// it), so that its first picture waits for none of them.
+const afterFrame = (then) => requestAnimationFrame(() => setTimeout(then));
+if (location.protocol !== 'file:') afterFrame(() => afterFrame(() => load().catch((e) => page.failed(e.message))));

@@ -1,7 +1,9 @@
 // A small static web server for the built page: `node web/serve.mjs SITE [PORT]` (make web-play).
-// The tests start it on a free port through serve().
+// The tests start it on a free port through serve(). Every answer may be kept by the browser but is
+// checked again on each use (an unchanged file answers 304 to its ETag), so that a new build shows
+// at once and the service worker's caching fetches nothing twice.
 import { createServer } from 'node:http';
-import { readFile } from 'node:fs/promises';
+import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, sep } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
@@ -12,6 +14,8 @@ const kTypes = {
   '.wasm': 'application/wasm',
   '.data': 'application/octet-stream',
   '.png': 'image/png',
+  '.flac': 'audio/flac',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // Resolves with the listening server; port 0 takes a free one (server.address().port).
@@ -25,8 +29,15 @@ export function serve(site, port) {
       return;
     }
     try {
+      const { size, mtimeMs } = await stat(file);
+      const etag = `"${size.toString(36)}-${Math.floor(mtimeMs).toString(36)}"`;
+      const headers = { 'Cache-Control': 'no-cache', ETag: etag };
+      if (request.headers['if-none-match'] === etag) {
+        response.writeHead(304, headers).end();
+        return;
+      }
       const body = await readFile(file);
-      response.writeHead(200, { 'Content-Type': kTypes[extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache' });
+      response.writeHead(200, { ...headers, 'Content-Type': kTypes[extname(file)] || 'application/octet-stream' });
       response.end(body);
     } catch {
       response.writeHead(404).end('not found');

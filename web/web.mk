@@ -9,6 +9,9 @@ WEB_CACHE ?= $(HOME)/.cache/skidmoor-web
 WEB_PORT ?= 8000
 PLAYWRIGHT_VERSION := 1.66.0
 PLAYWRIGHT_DIR := $(WEB_CACHE)/playwright-core-$(PLAYWRIGHT_VERSION)
+# The last Lighthouse that runs on Debian 12's Node.js (18).
+LIGHTHOUSE_VERSION := 12.8.2
+LIGHTHOUSE_DIR := $(WEB_CACHE)/lighthouse-$(LIGHTHOUSE_VERSION)
 
 # npm comes with some Node.js builds; Debian's own npm package only goes with Debian's nodejs.
 web web-play test-web web-measure: DEBIAN_PACKAGES += emscripten chromium nodejs dpkg-dev $(if $(shell command -v npm),,npm)
@@ -35,7 +38,14 @@ test-web: web $(PLAYWRIGHT_DIR)/node_modules/playwright-core/package.json
 	PLAYWRIGHT_DIR=$(PLAYWRIGHT_DIR) node web/test/browser_test.mjs --site $(WEB_BUILD)/site \
 	  --sim $(BUILD)/skidgame-sim --data $(BUILD) --out $(WEB_BUILD)/test
 
-# Sizes, time to the intro's first picture, CPU at the menu and in a race (a few minutes).
+# Lighthouse, which drives the system's chromium too.
+$(LIGHTHOUSE_DIR)/node_modules/lighthouse/package.json:
+	mkdir -p $(LIGHTHOUSE_DIR)
+	npm install --prefix $(LIGHTHOUSE_DIR) --no-audit --no-fund --no-save lighthouse@$(LIGHTHOUSE_VERSION)
+
+# Sizes, bytes over the wire, time to the first picture, CPU of the browser and of the native game
+# at the menu and in a race, Lighthouse's scores (some eight minutes).
 .PHONY: web-measure
-web-measure: web $(PLAYWRIGHT_DIR)/node_modules/playwright-core/package.json
-	PLAYWRIGHT_DIR=$(PLAYWRIGHT_DIR) node web/test/measure.mjs --site $(WEB_BUILD)/site
+web-measure: web $(PLAYWRIGHT_DIR)/node_modules/playwright-core/package.json $(LIGHTHOUSE_DIR)/node_modules/lighthouse/package.json
+	PLAYWRIGHT_DIR=$(PLAYWRIGHT_DIR) LIGHTHOUSE_DIR=$(LIGHTHOUSE_DIR) node web/test/measure.mjs --site $(WEB_BUILD)/site \
+	  --native $(BUILD)

@@ -102,6 +102,9 @@ void BrowserDesktop::compose(const Rect& area) {
   for (const Shown& s : shown_) {
     if (!s.onScreen || s.outer.intersect(area).empty()) continue;
     paintWindowFrame(c, *s.model, s.outer);
+    // A window without a colour paints no background, so what lies beneath it shows through rather
+    // than a grey block (the scaling window, the one that loses its colour, has no controls).
+    if (s.model->color() == colors::None) continue;
     const Pixmap& p = s.frame.picture();
     const Rect r = Rect{s.picture.x, s.picture.y, p.width, p.height}.intersect(s.picture).intersect(area);
     for (int64_t y = r.y; y < r.bottom(); ++y) {

@@ -1,8 +1,9 @@
 // The desktop in the browser: the page's canvas is the screen, the game's windows stand on it as the
 // classic desktop shows them. A maximized window fills the screen (below its caption bar, if its
 // border style has one); a normal one stands framed at its place; a minimized one is not shown. The
-// scaling window lies above the main window. The desktop keeps one picture of the whole screen and
-// says which areas of it changed, so only those go to the canvas.
+// scaling window lies above the main window. A window without a colour shows what lies beneath it.
+// The desktop keeps one picture of the whole screen and says which areas of it changed, so only
+// those go to the canvas.
 #pragma once
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,7 @@
 // Index:
 //   1. The page: its size, its canvas, and what it hears of the game
-//   2. Time: every base tick at its time; a page far behind merges the missed ticks
+//   2. Time: every base tick in its turn; a page far behind merges the missed ticks; a hidden page
+//      stops the clock
 //   3. The frame
 //   4. The read-only hook
 #include "web/web_game.h"
@@ -59,17 +60,24 @@ void WebGame::followPageSize() {
 void WebGame::present() {
   const std::vector<Rect> areas = desktop_.update();
   if (areas.empty()) return;
+  lastChangeMs_ = emscripten_get_now();
   const Pixmap& screen = desktop_.picture();
-  rgba_.resize(size_t(screen.width) * screen.height * 4);
-  auto* out = reinterpret_cast<uint32_t*>(rgba_.data());
+  // Left as it comes: a new screen changes whole, so every pixel is written before it is shown.
+  const size_t pixels = size_t(screen.width) * size_t(screen.height);
+  if (pixels != rgbaPixels_) rgba_.reset(new uint32_t[pixels]);
+  rgbaPixels_ = pixels;
+  uint32_t* out = rgba_.get();
   for (const Rect& r : areas) {
-    for (int64_t y = r.y; y < r.bottom(); ++y)
-      for (int64_t x = r.x; x < r.right(); ++x) {
-        // 0xAARRGGBB to the bytes R, G, B, A: opaque, whatever alpha the picture holds.
-        const uint32_t p = screen.at(int(x), int(y));
-        out[y * screen.width + x] = 0xFF000000u | (p & 0x0000FF00u) | (p >> 16 & 0xFFu) | (p & 0xFFu) << 16;
+    for (int64_t y = r.y; y < r.bottom(); ++y) {
+      const uint32_t* from = screen.pixels.data() + y * screen.width + r.x;
+      uint32_t* to = out + y * screen.width + r.x;
+      // 0xAARRGGBB to the bytes R, G, B, A: opaque, whatever alpha the picture holds.
+      for (int64_t i = 0; i < r.w; ++i) {
+        const uint32_t p = from[i];
+        to[i] = 0xFF000000u | (p & 0x0000FF00u) | (p >> 16 & 0xFFu) | (p & 0xFFu) << 16;
       }
-    page_show(rgba_.data(), screen.width, screen.height, int32_t(r.x), int32_t(r.y), int32_t(r.w), int32_t(r.h));
+    }
+    page_show(reinterpret_cast<const uint8_t*>(out), screen.width, screen.height, int32_t(r.x), int32_t(r.y), int32_t(r.w), int32_t(r.h));
   }
   if (!shownFirst_) page_first_frame();
   shownFirst_ = true;
@@ -78,13 +86,23 @@ void WebGame::present() {
 // ---------------------------------------------------------------------------------------------
 // 2. Time
 
-int64_t WebGame::nowUs() const { return int64_t((emscripten_get_now() - startMs_) * 1000.0); }
+int64_t WebGame::nowUs() const { return int64_t((emscripten_get_now() - startMs_ - hiddenMs_) * 1000.0); }
 
 // Input carries the time the browser handed it over, on SDL's clock; it runs no earlier than
 // what already ran.
 int64_t WebGame::timeOf(const SDL_Event& e) const {
-  const int64_t us = (int64_t(e.common.timestamp) - int64_t(startTicks_)) * 1000;
+  const int64_t us = int64_t((double(e.common.timestamp) - double(startTicks_) - hiddenMs_) * 1000.0);
   return std::clamp(us, app_.scheduler().nowUs(), nowUs());
+}
+
+// The browser runs a hidden page's timers seconds apart, which would merge the ticks it missed: the
+// game's clock stops while the page is hidden and goes on from where it stood.
+void WebGame::setHidden(bool hidden) {
+  if (hidden == hidden_) return;
+  hidden_ = hidden;
+  const double now = emscripten_get_now();
+  if (hidden) hiddenSinceMs_ = now;
+  else hiddenMs_ += now - hiddenSinceMs_;
 }
 
 // Each base tick runs on its own, however many fell due since the last animation frame. A page
@@ -100,12 +118,24 @@ void WebGame::runUntil(int64_t us) {
   scheduler.advanceTo(std::max(us, scheduler.nowUs()));
 }
 
+// While the screen changes, each due base tick has a frame of its own, as on the desktop. Once it
+// has shown the same picture for half a second, the ticks that fall due run a few at a time: the
+// page then wakes four times a second rather than sixty-four, for the idle menu costs a browser far
+// more per wake than it costs the desktop. Input still runs at once, after the ticks due before it;
+// what a tick changes on its own shows (or sounds: a music restart) within a quarter of a second,
+// and from then on every tick has its frame again. A gamepad is read only in a frame, so while one
+// is plugged in the page wakes often enough to feel a press at once.
 double WebGame::nextFrameMs() const {
+  constexpr double kSettleMs = 500, kRestMs = 250, kPadReadMs = 33;
   const Scheduler& scheduler = app_.scheduler();
+  const double startMs = startMs_ + hiddenMs_;
   double next = std::numeric_limits<double>::infinity();
-  if (const int64_t due = scheduler.nextDueTick(); due >= 0)
-    next = startMs_ + double(std::max(due, scheduler.currentTick() + 1) * scheduler.baseTickUs()) / 1000.0;
-  if (const int64_t repeat = input_.nextRepeatUs(); repeat >= 0) next = std::min(next, startMs_ + double(repeat) / 1000.0);
+  if (const int64_t due = scheduler.nextDueTick(); due >= 0) {
+    next = startMs + double(std::max(due, scheduler.currentTick() + 1) * scheduler.baseTickUs()) / 1000.0;
+    const double now = emscripten_get_now();
+    if (now - lastChangeMs_ > kSettleMs) next = std::max(next, now + (input_.padsOpen() ? kPadReadMs : kRestMs));
+  }
+  if (const int64_t repeat = input_.nextRepeatUs(); repeat >= 0) next = std::min(next, startMs + double(repeat) / 1000.0);
   return next;
 }
 

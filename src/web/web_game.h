@@ -2,12 +2,14 @@
 // include input/, paint/ and every layer below; never desktop/ or sim/.
 //
 // The game in a browser page: the program's windows on the page's desktop. A frame runs when a base
-// tick falls due or input comes, and at no other time; every base tick runs at its time, as in the
-// desktop game, and input at the time it came, after the ticks due before it.
+// tick falls due or input comes, and at no other time; input runs at the time it came, after the
+// ticks due before it. While the screen changes every base tick has its frame, as in the desktop
+// game; a screen at rest wakes the page only a few times a second (nextFrameMs).
 #pragma once
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "app/app.h"
@@ -25,8 +27,12 @@ class WebGame {
   void frame();
   bool running() const { return app_.running(); }
   // When the next frame is due on the page's clock (emscripten_get_now): the next armed timer's
-  // base tick; infinity when nothing is armed and only input can change what the page shows.
+  // base tick, later on a screen at rest; infinity when nothing is armed and only input can change
+  // what the page shows.
   double nextFrameMs() const;
+  // The page was hidden or shown again: the game's clock stops meanwhile.
+  void setHidden(bool hidden);
+  bool hidden() const { return hidden_; }
 
   // For the page's read-only hook; the reference stays valid until the next call.
   const char* read(const char* ref);
@@ -46,7 +52,12 @@ class WebGame {
   WebInput input_;
   double startMs_;            // the page's clock when the windows opened: time 0
   uint64_t startTicks_;       // SDL's event clock then
-  std::vector<uint8_t> rgba_;  // the screen in the canvas's byte order
+  bool hidden_ = false;
+  double hiddenSinceMs_ = 0;  // on the page's clock
+  double hiddenMs_ = 0;       // how long the page has been hidden in all: the game's clock stood
+  double lastChangeMs_ = 0;   // when the screen last changed, on the page's clock
+  std::unique_ptr<uint32_t[]> rgba_;  // the screen in the canvas's byte order
+  size_t rgbaPixels_ = 0;
   bool shownFirst_ = false;
   std::string answer_;
 };

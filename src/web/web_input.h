@@ -22,6 +22,7 @@ class WebInput {
   // Held pad directions repeat as held keys do: the repeats due by `nowUs`, and when the next is.
   void repeat(int64_t nowUs) { pads_.repeat(nowUs); }
   int64_t nextRepeatUs() const { return pads_.nextRepeatUs(); }
+  bool padsOpen() const { return sdlPads_.anyOpen(); }
 
  private:
   enum class Held { Nothing, MainWindow, CloseBox };

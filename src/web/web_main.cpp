@@ -19,18 +19,19 @@
 #include "files/icon_file_loader.h"
 #include "playfield/form_data.h"
 #include "screens/icon_cycle.h"
-#include "sound/sdl_sound.h"
+#include "sound/sdl_wave_stream.h"
 #include "web/web_game.h"
 
 namespace {
 
-EM_JS(void, page_started, (void* program), { Module.skidPage.started(program); });
+// The game runs; its sounds come at `soundRate`.
+EM_JS(void, page_started, (void* program, int soundRate), { Module.skidPage.started(program, soundRate); });
 EM_JS(void, page_ended, (int code), { Module.skidPage.ended(code); });
 EM_JS(void, page_failed, (const char* what), { Module.skidPage.failed(UTF8ToString(what)); });
 
 // Everything the running game holds, for as long as the page shows it.
 struct Program {
-  skid::WebSound sound{skid::openSdlSound()};
+  skid::WebSound sound;
   // The data package lies in the page's file system at the root: the game's working folder.
   skid::IconFileLoader icons{"."};
   std::unique_ptr<skid::App> app;
@@ -54,10 +55,17 @@ struct Program {
 
 void frame(void* arg);
 
+void cancelWake(Program& p) {
+  if (p.wake) emscripten_clear_timeout(p.wake);
+  p.wake = 0;
+  p.wakeMs = std::numeric_limits<double>::infinity();
+}
+
 // The page runs a frame only when something may change what it shows: a base tick falls due, input
-// comes, the page changes size. An idle menu costs the browser nothing between them.
+// comes, the page changes size or shows again. An idle menu costs the browser nothing between them,
+// and a hidden page nothing at all.
 void wakeAt(Program& p, double ms) {
-  if (ms >= p.wakeMs || !p.app->running()) return;  // the frame asked for comes soon enough
+  if (ms >= p.wakeMs || !p.app->running() || p.game->hidden()) return;  // none, or one soon enough
   if (p.wake) emscripten_clear_timeout(p.wake);
   p.wakeMs = ms;
   // In whole milliseconds, rounded up: a browser may round a delay down, and a frame that came a
@@ -78,7 +86,7 @@ void frame(void* arg) {
   p.wakeMs = std::numeric_limits<double>::infinity();
   p.game->frame();
   if (p.app->running()) return wakeAt(p, p.game->nextFrameMs());
-  if (p.wake) emscripten_clear_timeout(p.wake);  // asked for by input that came before the end
+  cancelWake(p);  // asked for by input that came before the end
   SDL_DelEventWatch(onEvent, &p);
   p.sound.silence();
   page_ended(p.app->exitCode());
@@ -96,6 +104,19 @@ EMSCRIPTEN_KEEPALIVE const char* skid_centre(Program* p, const char* ref) { retu
 
 // The page changed size.
 EMSCRIPTEN_KEEPALIVE void skid_wake(Program* p) { wakeAt(*p, emscripten_get_now()); }
+
+// The page was hidden, or shows again: the game waits meanwhile.
+EMSCRIPTEN_KEEPALIVE void skid_set_hidden(Program* p, bool hidden) {
+  if (!p->app->running()) return;
+  p->game->setHidden(hidden);
+  if (hidden) cancelWake(*p);
+  else wakeAt(*p, emscripten_get_now());
+}
+
+// The page is done fetching a file that comes after the start (the music), whether it came or not.
+EMSCRIPTEN_KEEPALIVE void skid_fetched(Program* p, const char* path) {
+  if (p->app->running()) p->sound.fetched(path);
+}
 
 // The page's on-screen driving buttons press exactly the keyboard's keys: Insert, Ctrl+Insert, Delete.
 EMSCRIPTEN_KEEPALIVE void skid_press_key(int which) {
@@ -130,7 +151,7 @@ int main() {
     if (!canvas) throw std::runtime_error(std::string("cannot open the canvas: ") + SDL_GetError());
     // The program lives as long as the page: main returns, the frames go on.
     Program* program = std::make_unique<Program>(canvas).release();
-    page_started(program);
+    page_started(program, skid::kPlaybackRate);
     SDL_AddEventWatch(onEvent, program);
     wakeAt(*program, emscripten_get_now());
   } catch (const std::exception& e) {

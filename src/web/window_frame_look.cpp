@@ -1,5 +1,7 @@
 #include "web/window_frame_look.h"
 
+#include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "app/frame_metrics.h"
@@ -31,6 +33,15 @@ Rect captionBar(const FrameMetrics& f, const Rect& outer) {
   return {outer.x + f.border, outer.y + f.border, outer.w - 2 * f.border, f.caption - 1};
 }
 
+// The frame around the picture, in four strips: above it (border and caption bar), below it, and
+// either side of it. The picture's own place is left alone.
+std::array<Rect, 4> frameStrips(const FrameMetrics& f, const Rect& outer) {
+  const int64_t top = f.border + f.caption, side = f.border;
+  const int64_t inside = std::max<int64_t>(0, outer.h - top - side);
+  return {Rect{outer.x, outer.y, outer.w, top}, Rect{outer.x, outer.y + top + inside, outer.w, side},
+          Rect{outer.x, outer.y + top, side, inside}, Rect{outer.right() - side, outer.y + top, side, inside}};
+}
+
 }  // namespace
 
 Rect closeBox(const Window& w, const Rect& outer) {
@@ -44,7 +55,7 @@ Rect closeBox(const Window& w, const Rect& outer) {
 void paintWindowFrame(const Canvas& c, const Window& w, const Rect& outer) {
   const FrameMetrics f = classicFrame(w.borderStyle());
   if (f.border == 0 && f.caption == 0) return;
-  c.fill(outer, shade('F'));
+  for (const Rect& strip : frameStrips(f, outer)) c.fill(strip, shade('F'));
   c.bevel(outer, kWindowEdge);
   if (f.caption == 0) return;
 

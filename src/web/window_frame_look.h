@@ -8,7 +8,8 @@ namespace skid {
 
 class Window;
 
-// Paints the frame of `w` standing at `outer` (frame included); its picture goes inside afterwards.
+// Paints the frame of `w` standing at `outer` (frame included), and nothing inside it: the window's
+// picture goes there afterwards.
 void paintWindowFrame(const Canvas& c, const Window& w, const Rect& outer);
 
 // Where the close box lies in a frame at `outer`; empty for a window without a caption bar.

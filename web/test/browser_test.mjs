@@ -2,16 +2,22 @@
 //
 //   node web/test/browser_test.mjs --site DIR --sim SKIDGAME_SIM --data NATIVE_BUILD --out DIR
 //
-// One player's session from the intro to Exit, checked through the page's read-only hook, the canvas
-// compared pixel for pixel with the script runner's picture of the same state; beside it a small
-// high-density window, where the automatic scroll bars show and the pointer must still land. The
-// pages' pictures go to --out (the README's browser gallery is taken from there).
+// One player's session on a desktop from the intro to Exit, checked through the page's read-only hook,
+// the canvas compared pixel for pixel with the script runner's picture of the same state; a small
+// high-density window, where the game is scaled to fit and its own scroll bars still work; taps and
+// fingers on a tablet and on a phone held either way; offline play; the music that comes after the
+// start; and what the page says when it cannot run. The pages' pictures go to --out (the README's
+// browser gallery is taken from there).
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { parseArgs } from 'node:util';
+import { failureSession } from './failure_session.mjs';
+import { musicSession } from './music_session.mjs';
+import { offlineSession } from './offline_session.mjs';
+import { GamePage, kScreens, start } from './page_driver.mjs';
 import { decodePng } from './png.mjs';
-import { GamePage, start } from './page_driver.mjs';
+import { touchSession } from './touch_session.mjs';
 
 const { values: options } = parseArgs({
   options: { site: { type: 'string' }, sim: { type: 'string' }, data: { type: 'string' }, out: { type: 'string' } },
@@ -49,11 +55,19 @@ async function shot(game, name) {
   await game.page.screenshot({ path: join(options.out, `${name}.png`) });
 }
 
-// From the intro to Exit on an ordinary screen.
+// From the intro to Exit on a desktop, with the mouse and the keyboard.
 async function playerSession(session) {
-  const game = await GamePage.open(session, { width: 1024, height: 768 });
+  const game = await GamePage.open(session, kScreens.desktop);
   await game.untilTime(700);
   await shot(game, 'web-start');  // the start window and the restored scaling window on the desktop
+
+  // A page with room for the panels shows the game's pixels as they are, one to one.
+  const canvas = await game.page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    return { width: c.width, cssWidth: c.getBoundingClientRect().width, rendering: getComputedStyle(c).imageRendering };
+  });
+  check(canvas.width === canvas.cssWidth && canvas.rendering === 'pixelated',
+        `canvas ${canvas.width} pixels over ${canvas.cssWidth} CSS pixels, drawn ${canvas.rendering}`);
 
   // The intro fills the screen: the canvas is the screen a maximized window fills.
   await game.until('Form3.Visible', 'v === false', 'the scaling window to go');
@@ -97,10 +111,24 @@ async function playerSession(session) {
   check(drivenLeft > startLeft, `Insert held for 3 s: v1.Left ${startLeft} -> ${drivenLeft}`);
   await shot(game, 'web-race');
 
-  // The on-screen buttons press the same keys: from a new run, forward, forward with turbo, back.
-  await game.click('BitBtn1');  // New
-  await game.until('v1.Left', `v === ${startLeft}`, 'the new run');
-  for (const [caption, direction] of [['Left +', 1], ['Left ++', 1], ['Left \u2212', -1]]) {
+  // A hidden page stops the game's clock: nothing moves while the browser keeps it waiting.
+  const hide = (hidden) => game.page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  await hide(true);
+  const hiddenAt = await game.read('app.time');
+  await game.page.waitForTimeout(1500);
+  const hiddenUntil = await game.read('app.time');
+  await hide(false);
+  check(hiddenUntil - hiddenAt < 100, `hidden for 1.5 s: app.time ${hiddenAt} -> ${hiddenUntil}`);
+  await game.untilTime(hiddenUntil + 500);
+
+  // The on-screen buttons press the same keys: forward, forward with turbo, back, each from a new run
+  // (where a run goes on, the presses and crusher may have wrecked the car by then).
+  for (const [caption, direction] of [['Forward \u25B6', 1], ['Turbo \u25B6\u25B6', 1], ['\u25C0 Back', -1]]) {
+    await game.click('BitBtn1');  // New
+    await game.until('v1.Left', `v === ${startLeft}`, 'the new run');
     const before = await game.read('v1.Left');
     await game.holdButton(caption, 1000);
     const after = await game.read('v1.Left');
@@ -128,33 +156,62 @@ async function playerSession(session) {
   check(game.errors.length === 0, `console errors: ${game.errors.join(' | ')}`);
 }
 
-// A high-density display on a screen smaller than the panels: every game pixel takes 2 x 2 device
-// pixels, the main window shows its scroll bars, and a click still lands on what the picture shows.
+// A high-density display on a page smaller than the panels: the game is scaled to fit, without a
+// scroll bar; when a framed border style leaves the maximized window too little room, the window's
+// own scroll bars show, scroll with the wheel, and a click still lands on what the picture shows.
 async function smallDenseScreen(session) {
   const game = await GamePage.open(session, { width: 800, height: 600, scale: 2 });
   const canvas = await game.page.evaluate(() => {
-    const c = document.getElementById('canvas');
-    return { width: c.width, cssWidth: c.getBoundingClientRect().width, rendering: getComputedStyle(c).imageRendering };
+    const c = document.getElementById('canvas'), box = c.getBoundingClientRect();
+    return { width: c.width, height: c.height, cssWidth: box.width, cssHeight: box.height, right: box.right };
   });
-  check(canvas.width === 800 && canvas.cssWidth === 800, `canvas ${canvas.width} pixels over ${canvas.cssWidth} CSS pixels`);
-  check(canvas.rendering === 'pixelated', `canvas drawn ${canvas.rendering}`);
+  check(canvas.width === 1033 && canvas.height === 716, `the screen is ${canvas.width} x ${canvas.height}`);
+  check(Math.abs(canvas.cssWidth / canvas.cssHeight - 1033 / 716) < 0.01 && canvas.right <= 800,
+        `the screen shows ${canvas.cssWidth} x ${canvas.cssHeight} CSS pixels`);
   await game.until('BitBtn33.Visible', 'v === true', 'Skip Intro');
   await game.until('Form3.Visible', 'v === false', 'the scaling window to go');
-  check(await game.read('Form1.HorzScrollBar.Visible') === true, 'no horizontal scroll bar on a small screen');
-  await game.page.mouse.move(400, 300);
+  await game.click('BitBtn33');
+  await game.until('menu.Visible', 'v === true', 'the main menu');
+  check(await game.read('Form1.HorzScrollBar.Visible') === false, 'a scroll bar on a fitted screen');
+
+  // Options: "bs Single", OK: the maximized window now has a caption bar.
+  await game.click('BitBtn13');
+  await game.click('CheckBox6');
+  await game.click('Button1');
+  await game.until('Form1.VertScrollBar.Visible', 'v === true', "the window's scroll bars under its caption");
+  const at = await game.centre('BitBtn15');
+  await game.page.mouse.move(at.x, at.y);
   await game.page.mouse.wheel(0, 300);
   await game.until('Form1.VertScrollBar.Position', 'v > 0', 'the wheel to scroll the view');
-  await game.click('BitBtn33');
-  await game.until('Panel16.Visible', 'v === false', 'Skip Intro clicked on a scrolled, dense screen');
+  await game.click('BitBtn15');  // Training
+  await game.until('STR.Visible', 'v === true', 'Training clicked on a scrolled, scaled screen');
   await shot(game, 'web-small-dense');
   check(game.errors.length === 0, `console errors: ${game.errors.join(' | ')}`);
 }
 
+// Touch screens: a tablet and a phone either way round.
+const touchScreens = [['tablet', kScreens.tablet], ['phone sideways', kScreens.phoneSideways],
+                      ['phone upright', kScreens.phoneUpright]];
+const shotFor = (name) => (game, what) => shot(game, `web-${name.replace(' ', '-')}-${what}`);
+
 const session = await start(options.site);
-const results = await Promise.allSettled([playerSession(session), smallDenseScreen(session)]);
+const groups = [
+  ['player session', () => playerSession(session)],
+  ['small dense screen', () => smallDenseScreen(session)],
+  ...touchScreens.map(([name, screen]) => [`touch on a ${name}`, () => touchSession(session, screen, shotFor(name))]),
+  ['offline', () => offlineSession(session, options.site, options.data)],
+  ['music after the start', () => musicSession(session)],
+  ['failures', () => failureSession(session, options.site)],
+];
+// Two at a time: the machine's two cores also run each page's game in real time.
+const results = [];
+for (let i = 0; i < groups.length; i += 2) {
+  results.push(...await Promise.allSettled(groups.slice(i, i + 2).map(([, run]) => run())));
+}
 await session.close();
 let failed = 0;
-for (const [name, result] of [['player session', results[0]], ['small dense screen', results[1]]]) {
+for (const [i, [name]] of groups.entries()) {
+  const result = results[i];
   if (result.status === 'fulfilled') {
     console.log(`ok    ${name}`);
   } else {

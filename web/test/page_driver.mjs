@@ -13,6 +13,15 @@ export async function start(site) {
   return { browser, url, close: async () => { await browser.close(); server.close(); } };
 }
 
+// The screens the tests and measurements play on: a desktop, a tablet, and a phone held either way
+// (a device pixel ratio of 3 and touch, as phones have).
+export const kScreens = {
+  desktop: { width: 1280, height: 800 },
+  tablet: { width: 1024, height: 768, touch: true },
+  phoneSideways: { width: 844, height: 390, scale: 3, touch: true },
+  phoneUpright: { width: 390, height: 844, scale: 3, touch: true },
+};
+
 // The browser under test has no gamepad: a stand-in with the standard layout that the page's Gamepad
 // API reports once the test plugs it in (window.testPad).
 function standInGamepad() {
@@ -37,16 +46,22 @@ function standInGamepad() {
 
 export class GamePage {
   // Opens the page in a fresh browser window; console errors and uncaught exceptions are kept.
-  static async open(session, { width = 1024, height = 768, scale = 1 } = {}) {
-    const context = await session.browser.newContext({ viewport: { width, height }, deviceScaleFactor: scale });
+  static async open(session, { width = 1024, height = 768, scale = 1, touch = false } = {}, url = session.url) {
+    const context = await session.browser.newContext({ viewport: { width, height }, deviceScaleFactor: scale,
+                                                       hasTouch: touch, isMobile: touch && scale > 1 });
     await context.addInitScript(standInGamepad);
     const page = await context.newPage();
     const game = new GamePage(page);
     page.on('console', (m) => { if (m.type() === 'error') game.errors.push(m.text()); });
     page.on('pageerror', (e) => game.errors.push(String(e)));
-    await page.goto(session.url);
-    await page.waitForFunction(() => Module.skidPage.program && Module.skidPage.firstFrameMs !== null);
+    await page.goto(url);
+    await game.started();
     return game;
+  }
+
+  // The game runs and its first picture is on the screen.
+  started() {
+    return this.page.waitForFunction(() => window.Module?.skidPage?.program && Module.skidPage.firstFrameMs !== null);
   }
 
   constructor(page) {
@@ -66,11 +81,23 @@ export class GamePage {
   // The game's time reaches `ms`.
   untilTime(ms) { return this.until('app.time', `v >= ${ms}`, `app.time ${ms}`, ms + 20000); }
 
-  // The player clicks the middle of control NAME with the mouse.
-  async click(name) {
+  // Where the player aims at control NAME, in the page's CSS pixels.
+  async centre(name) {
     const at = await this.page.evaluate((n) => Module.skidPage.centre(n), name);
     if (!at) throw new Error(`no control ${name}`);
+    return at;
+  }
+
+  // The player clicks the middle of control NAME with the mouse.
+  async click(name) {
+    const at = await this.centre(name);
     await this.page.mouse.click(at.x, at.y);
+  }
+
+  // The player taps the middle of control NAME with a finger.
+  async tap(name) {
+    const at = await this.centre(name);
+    await this.page.touchscreen.tap(at.x, at.y);
   }
 
   // A key held for `ms`, repeating every 33 ms as the keyboard does.
@@ -96,13 +123,33 @@ export class GamePage {
     await this.page.evaluate((i) => window.testPad.set(i, false), index);
   }
 
+  // The middle of the page's button CAPTION, and its size.
+  async buttonCentre(caption) {
+    const box = await this.page.getByRole('button', { name: caption, exact: true }).boundingBox();
+    return { x: box.x + box.width / 2, y: box.y + box.height / 2, width: box.width, height: box.height };
+  }
+
   // An on-screen driving button held down with the mouse for `ms`.
   async holdButton(caption, ms) {
-    const box = await this.page.getByRole('button', { name: caption, exact: true }).boundingBox();
-    await this.page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    const at = await this.buttonCentre(caption);
+    await this.page.mouse.move(at.x, at.y);
     await this.page.mouse.down();
     await this.page.waitForTimeout(ms);
     await this.page.mouse.up();
+  }
+
+  // Fingers on the page's buttons CAPTIONS, all at once, for `ms` (the browser's own touch input).
+  async touchButtons(captions, ms) {
+    const cdp = await this.page.context().newCDPSession(this.page);
+    const touchPoints = [];
+    for (const [id, caption] of captions.entries()) {
+      const { x, y } = await this.buttonCentre(caption);
+      touchPoints.push({ x, y, id });
+    }
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints });
+    await this.page.waitForTimeout(ms);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await cdp.detach();
   }
 
   // The canvas's pixels, RGBA.
