@@ -1,8 +1,9 @@
 // The page around the game's canvas: it fetches the game with its progress shown, fits the screen to
 // the page, drives with the on-screen buttons, sounds, pauses while hidden, fetches the music after
-// the start, hears what the game tells it (started, first picture, ended, failed), keeps the game
-// for offline play, and has a read-only hook for tests.
+// the start, hears what the game tells it (started, first picture, ended, failed), plays a recording
+// dropped on it, keeps the game for offline play, and has a read-only hook for tests.
 import { driveButtons } from './drive_buttons.js';
+import { acceptRecordings, recordingPath, takeDroppedRecording } from './dropped_recording.js';
 import { fetchGameFiles, kDataPackage } from './game_files.js';
 import { fetchLateFiles, kLateFiles } from './late_files.js';
 import { PageSound } from './page_sound.js';
@@ -76,6 +77,15 @@ page.ended = (code) => {
   element('again').focus();
 };
 element('again').addEventListener('click', () => location.reload());
+
+// A recording plays while the note says so; the player's click or key takes over.
+page.replaying = (on) => show('replay', on);
+page.replayFailed = (what) => {
+  element('replay-failed').textContent = `This recording cannot play: ${what}.`;
+  show('replay-failed', true);
+  setTimeout(() => show('replay-failed', false), 10000);
+};
+acceptRecordings(document.body, page.replayFailed);
 
 // ---------------------------------------------------------------------------------------------
 // The player
@@ -155,6 +165,15 @@ async function load() {
     return {};
   };
   Module.onAbort = (what) => page.failed(String(what));
+  const recording = takeDroppedRecording();
+  if (recording) {
+    const path = recordingPath(recording.name);
+    Module.arguments = ['--replay', path];
+    Module.preRun = [() => {
+      Module.FS.mkdirTree('/dropped');
+      Module.FS.writeFile(path, recording.text);
+    }];
+  }
   const loader = document.createElement('script');
   loader.src = 'skidmoor.js';
   document.body.append(loader);  // a loader that does not come is named by index.html's watch

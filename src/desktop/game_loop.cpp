@@ -89,7 +89,6 @@ class Game {
   void closeBox(Window& window);
   void record(const std::string& line);
   void recordDesktop();
-  void play(const Replay::Input& input);
   bool playerTakesOver();
 
   App& app_;
@@ -151,20 +150,6 @@ bool Game::playerTakesOver() {
   if (!replay_ || replay_->nextUs() < 0) return false;
   replay_->stop();
   return true;
-}
-
-void Game::play(const Replay::Input& input) {
-  Window& form1 = app_.form1Window();
-  switch (input.verb) {
-    case Replay::Verb::MouseDown: pointer_.press(input.x, input.y, input.shift); break;
-    case Replay::Verb::MouseMove: pointer_.drag(input.x, input.y); break;
-    case Replay::Verb::MouseUp: pointer_.release(input.x, input.y); break;
-    case Replay::Verb::Wheel: pointer_.wheel(input.x, input.y, input.shift); break;
-    case Replay::Verb::KeyDown: key(input.key); break;
-    case Replay::Verb::Text: typeText(form1, input.text); break;
-    case Replay::Verb::Close: closeBox(form1); break;
-    case Replay::Verb::CloseScaling: closeBox(app_.form3Window()); break;
-  }
 }
 
 void Game::handle(const SDL_Event& e) {
@@ -250,7 +235,8 @@ void Game::deliverDueTick() {
   app_.scheduler().setNow(now);
   pads_.repeat(now);
   if (replay_)
-    for (const Replay::Input& input : replay_->due(now)) play(input);
+    for (const Replay::Input& input : replay_->due(now))
+      play(app_, {pointer_, [this](int32_t k) { key(k); }, [this](Window& w) { closeBox(w); }}, input);
 }
 
 // Returns whether a picture may have gone to the display.

@@ -6,7 +6,10 @@
 #include <optional>
 #include <stdexcept>
 
+#include "app/app.h"
+#include "app/input.h"
 #include "input/key_names.h"
+#include "input/pointer_input.h"
 #include "input/script_text.h"
 
 namespace skid {
@@ -92,6 +95,19 @@ std::vector<Replay::Input> Replay::due(int64_t nowUs) {
   std::vector<Input> due;
   for (; next_ < inputs_.size() && inputs_[next_].us <= nowUs; ++next_) due.push_back(inputs_[next_]);
   return due;
+}
+
+void play(App& app, const ReplayTarget& target, const Replay::Input& input) {
+  switch (input.verb) {
+    case Replay::Verb::MouseDown: target.pointer.press(input.x, input.y, input.shift); break;
+    case Replay::Verb::MouseMove: target.pointer.drag(input.x, input.y); break;
+    case Replay::Verb::MouseUp: target.pointer.release(input.x, input.y); break;
+    case Replay::Verb::Wheel: target.pointer.wheel(input.x, input.y, input.shift); break;
+    case Replay::Verb::KeyDown: target.key(input.key); break;
+    case Replay::Verb::Text: typeText(app.form1Window(), input.text); break;
+    case Replay::Verb::Close: target.closeBox(app.form1Window()); break;
+    case Replay::Verb::CloseScaling: target.closeBox(app.form3Window()); break;
+  }
 }
 
 }  // namespace skid

@@ -4,6 +4,7 @@
 // script runner's business.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -11,6 +12,9 @@
 #include "input/recording.h"
 
 namespace skid {
+
+class App;
+class PointerInput;
 
 class Replay {
  public:
@@ -43,5 +47,14 @@ class Replay {
   std::vector<Input> inputs_;
   size_t next_ = 0;
 };
+
+// Where a replayed input goes in a window: the pointer as the player's mouse, and the window's own
+// ways with keys and close boxes, so that a replay takes the player's very paths.
+struct ReplayTarget {
+  PointerInput& pointer;
+  std::function<void(int32_t keyWithFlags)> key;
+  std::function<void(Window& window)> closeBox;
+};
+void play(App& app, const ReplayTarget& target, const Replay::Input& input);
 
 }  // namespace skid

@@ -32,18 +32,22 @@ EM_JS(void, page_show, (const uint8_t* rgba, int32_t width, int32_t height, int3
 });
 
 EM_JS(void, page_first_frame, (), { Module.skidPage.firstFrame(); });
+// A dropped recording plays (true), or is done: played out, or taken over by the player.
+EM_JS(void, page_replaying, (bool on), { Module.skidPage.replaying(on); });
 
 }  // namespace
 
-WebGame::WebGame(App& app, WebSound& sound, SDL_Window* canvas)
+WebGame::WebGame(App& app, WebSound& sound, SDL_Window* canvas, Replay* replay)
     : app_(app),
       sound_(sound),
       canvas_(canvas),
+      replay_(replay),
       desktop_({&app.form1Window(), &app.form3Window()}, 1, 1),
       input_(app, desktop_),
       startMs_(emscripten_get_now()),
       startTicks_(SDL_GetTicks64()) {
   followPageSize();
+  if (replaying()) page_replaying(true);
 }
 
 void WebGame::followPageSize() {
@@ -105,10 +109,21 @@ void WebGame::setHidden(bool hidden) {
   else hiddenMs_ += now - hiddenSinceMs_;
 }
 
-// Each base tick runs on its own, however many fell due since the last animation frame. A page
-// more than a second behind (a hidden tab gets no frames) is a busy program: the missed ticks
-// merge into one, as the scheduler merges them.
+// Each base tick runs on its own, however many fell due since the last animation frame, and so
+// does each input of a recording that plays, at its very time.
 void WebGame::runUntil(int64_t us) {
+  if (replay_)
+    for (int64_t t = replay_->nextUs(); app_.running() && t >= 0 && t <= us; t = replay_->nextUs()) {
+      advanceTo(t);
+      for (const Replay::Input& input : replay_->due(t))
+        if (app_.running()) input_.play(input);
+    }
+  if (app_.running()) advanceTo(us);  // a replayed close ends the game's time where it came
+}
+
+// A page more than a second behind (a hidden tab gets no frames) is a busy program: the missed
+// ticks merge into one, as the scheduler merges them.
+void WebGame::advanceTo(int64_t us) {
   constexpr int64_t kLongestCatchUpUs = 1000000;
   Scheduler& scheduler = app_.scheduler();
   if (us - scheduler.nowUs() > kLongestCatchUpUs) {
@@ -136,18 +151,30 @@ double WebGame::nextFrameMs() const {
     if (now - lastChangeMs_ > kSettleMs) next = std::max(next, now + (input_.padsOpen() ? kPadReadMs : kRestMs));
   }
   if (const int64_t repeat = input_.nextRepeatUs(); repeat >= 0) next = std::min(next, startMs + double(repeat) / 1000.0);
+  if (replaying()) next = std::min(next, startMs + double(replay_->nextUs()) / 1000.0);
   return next;
 }
 
 // ---------------------------------------------------------------------------------------------
 // 3. The frame
 
+// While a recording plays, the player's own click or key (a drive button's too) ends it and takes
+// over the game; that click or key does nothing more, and typed text goes nowhere until then.
+bool WebGame::playerTakesOver(const SDL_Event& e) {
+  if (!replaying()) return false;
+  if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_KEYDOWN) {
+    replay_->stop();
+    return true;
+  }
+  return e.type == SDL_TEXTINPUT;
+}
+
 void WebGame::frame() {
   followPageSize();
   SDL_Event e;
   while (app_.running() && SDL_PollEvent(&e)) {
     runUntil(timeOf(e));
-    input_.handle(e, app_.scheduler().nowUs());
+    if (!playerTakesOver(e)) input_.handle(e, app_.scheduler().nowUs());
   }
   // A held pad's repeats, each at its time among the ticks.
   const int64_t now = nowUs();
@@ -156,6 +183,10 @@ void WebGame::frame() {
     input_.repeat(t);
   }
   if (app_.running()) runUntil(now);
+  if (replay_ && !replaying()) {
+    page_replaying(false);
+    replay_ = nullptr;  // played out
+  }
   present();
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "input/replay.h"
 #include "web/browser_desktop.h"
 #include "web/web_input.h"
 #include "web/web_sound.h"
@@ -21,7 +22,9 @@ namespace skid {
 
 class WebGame {
  public:
-  WebGame(App& app, WebSound& sound, SDL_Window* canvas);
+  // A `replay`, if any, plays in the page at real speed until it ends or the player's own click or
+  // key takes over.
+  WebGame(App& app, WebSound& sound, SDL_Window* canvas, Replay* replay = nullptr);
 
   // One frame: the page's size, input, the ticks due by now, the changed areas to the canvas.
   void frame();
@@ -41,6 +44,9 @@ class WebGame {
  private:
   void followPageSize();
   void runUntil(int64_t us);
+  void advanceTo(int64_t us);
+  bool replaying() const { return replay_ && replay_->nextUs() >= 0; }
+  bool playerTakesOver(const SDL_Event& e);
   int64_t nowUs() const;
   int64_t timeOf(const SDL_Event& e) const;
   void present();
@@ -48,6 +54,7 @@ class WebGame {
   App& app_;
   WebSound& sound_;
   SDL_Window* canvas_;
+  Replay* replay_;
   BrowserDesktop desktop_;
   WebInput input_;
   double startMs_;            // the page's clock when the windows opened: time 0

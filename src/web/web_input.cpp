@@ -81,10 +81,18 @@ void WebInput::release(int32_t x, int32_t y) {
     pointer_.release(at.x, at.y);
   } else if (held == Held::CloseBox) {
     const auto at = desktop_.at(x, y);
-    if (!at || at->window != closing_ || at->part != BrowserDesktop::Part::CloseBox) return;
-    if (closing_ == &app_.form1Window()) app_.close();
-    else closing_->setVisible(false);
+    if (at && at->window == closing_ && at->part == BrowserDesktop::Part::CloseBox) closeBox(*closing_);
   }
+}
+
+void WebInput::closeBox(Window& window) {
+  if (&window == &app_.form1Window()) app_.close();
+  else window.setVisible(false);
+}
+
+void WebInput::play(const Replay::Input& input) {
+  Window& main = app_.form1Window();
+  skid::play(app_, {pointer_, [&](int32_t key) { playerKey(app_, main, key); }, [this](Window& w) { closeBox(w); }}, input);
 }
 
 }  // namespace skid

@@ -6,6 +6,7 @@
 
 #include "input/pad_input.h"
 #include "input/pointer_input.h"
+#include "input/replay.h"
 #include "input/sdl_pads.h"
 #include "web/browser_desktop.h"
 
@@ -23,6 +24,8 @@ class WebInput {
   void repeat(int64_t nowUs) { pads_.repeat(nowUs); }
   int64_t nextRepeatUs() const { return pads_.nextRepeatUs(); }
   bool padsOpen() const { return sdlPads_.anyOpen(); }
+  // An input of a recording, as the player's own would come.
+  void play(const Replay::Input& input);
 
  private:
   enum class Held { Nothing, MainWindow, CloseBox };
@@ -30,6 +33,7 @@ class WebInput {
   void press(int32_t x, int32_t y);
   void release(int32_t x, int32_t y);
   void key(const SDL_Keysym& key);
+  void closeBox(Window& window);
 
   App& app_;
   BrowserDesktop& desktop_;

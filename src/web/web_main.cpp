@@ -13,10 +13,14 @@
 #include <limits>
 #include <memory>
 #include <stdexcept>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "app/app.h"
 #include "files/icon_file_loader.h"
+#include "input/replay.h"
 #include "playfield/form_data.h"
 #include "screens/icon_cycle.h"
 #include "sound/sdl_wave_stream.h"
@@ -28,28 +32,32 @@ namespace {
 EM_JS(void, page_started, (void* program, int soundRate), { Module.skidPage.started(program, soundRate); });
 EM_JS(void, page_ended, (int code), { Module.skidPage.ended(code); });
 EM_JS(void, page_failed, (const char* what), { Module.skidPage.failed(UTF8ToString(what)); });
+// A dropped recording that cannot play; the game starts as usual.
+EM_JS(void, page_replay_failed, (const char* what), { Module.skidPage.replayFailed(UTF8ToString(what)); });
 
 // Everything the running game holds, for as long as the page shows it.
 struct Program {
   skid::WebSound sound;
   // The data package lies in the page's file system at the root: the game's working folder.
   skid::IconFileLoader icons{"."};
+  std::optional<skid::Replay> replay;
   std::unique_ptr<skid::App> app;
   std::unique_ptr<skid::WebGame> game;
   // The one frame asked of the browser, if any, and when it is to run.
   long wake = 0;
   double wakeMs = std::numeric_limits<double>::infinity();
 
-  explicit Program(SDL_Window* canvas) {
+  Program(SDL_Window* canvas, std::optional<skid::Replay> recording) : replay(std::move(recording)) {
     skid::AppConfig config;
     config.forms = &skid::playfield::gameForms();
     config.sound = &sound;
     config.icons = &icons;
     config.iconHandlers = skid::iconCycleHandlers();
-    config.clockSeconds = [] { return static_cast<uint32_t>(std::time(nullptr)); };
+    // A replay's seed is the recorded game's; any other game seeds from the clock.
+    config.clockSeconds = [this] { return replay ? replay->header().seed : static_cast<uint32_t>(std::time(nullptr)); };
     config.reportFault = [](const std::string& what) { std::fprintf(stderr, "skidmoor: %s\n", what.c_str()); };
     app = std::make_unique<skid::App>(config);
-    game = std::make_unique<skid::WebGame>(*app, sound, canvas);
+    game = std::make_unique<skid::WebGame>(*app, sound, canvas, replay ? &*replay : nullptr);
   }
 };
 
@@ -90,6 +98,17 @@ void frame(void* arg) {
   SDL_DelEventWatch(onEvent, &p);
   p.sound.silence();
   page_ended(p.app->exitCode());
+}
+
+// The page hands a recording dropped on it as `--replay FILE` in its file system.
+std::optional<skid::Replay> droppedRecording(int argc, char** argv) {
+  if (argc != 3 || std::string_view(argv[1]) != "--replay") return std::nullopt;
+  try {
+    return skid::Replay::fromFile(argv[2]);
+  } catch (const std::exception& e) {
+    page_replay_failed(e.what());
+    return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -140,7 +159,7 @@ EMSCRIPTEN_KEEPALIVE void skid_press_key(int which) {
 
 }  // extern "C"
 
-int main() {
+int main(int argc, char** argv) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     page_failed(SDL_GetError());
     return 1;
@@ -150,7 +169,7 @@ int main() {
     SDL_Window* canvas = SDL_CreateWindow("Skidmoor", 0, 0, 1, 1, 0);
     if (!canvas) throw std::runtime_error(std::string("cannot open the canvas: ") + SDL_GetError());
     // The program lives as long as the page: main returns, the frames go on.
-    Program* program = std::make_unique<Program>(canvas).release();
+    Program* program = std::make_unique<Program>(canvas, droppedRecording(argc, argv)).release();
     page_started(program, skid::kPlaybackRate);
     SDL_AddEventWatch(onEvent, program);
     wakeAt(*program, emscripten_get_now());

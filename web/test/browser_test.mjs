@@ -15,6 +15,7 @@ import { parseArgs } from 'node:util';
 import { failureSession } from './failure_session.mjs';
 import { musicSession } from './music_session.mjs';
 import { offlineSession } from './offline_session.mjs';
+import { replaySession } from './replay_session.mjs';
 import { GamePage, kScreens, start } from './page_driver.mjs';
 import { decodePng } from './png.mjs';
 import { touchSession } from './touch_session.mjs';
@@ -202,6 +203,7 @@ const groups = [
   ['offline', () => offlineSession(session, options.site, options.data)],
   ['music after the start', () => musicSession(session)],
   ['failures', () => failureSession(session, options.site)],
+  ['a dropped recording', () => replaySession(session, options.sim, options.data)],
 ];
 // Two at a time: the machine's two cores also run each page's game in real time.
 const results = [];
