@@ -9,7 +9,8 @@
 #  - a click on Training opens the start panel: the mouse reaches what the picture shows;
 #  - closed through the desktop (its close box's request; SIGTERM on Wayland, where nothing can ask
 #    a borderless window to close), the game ends with status 0.
-# A picture of the screen at the main menu goes to SHOTS/DESKTOP.png.
+# A picture of the screen at the main menu goes to SHOTS/DESKTOP.png, what the desktop granted the
+# main window to SHOTS/DESKTOP.txt.
 # The deaf manager stands for the managers that grant no maximize: it says it runs and does nothing.
 # Usage (inside xvfb-run):
 #   on_desktops.sh DESKTOP GAME SIM WINDOW_PICTURE FIRST_SHOW SEND_WM_DELETE DEAF_MANAGER SHOTS
@@ -162,6 +163,17 @@ until [ $(($(date +%s) - started)) -ge 12 ]; do sleep 0.2; done  # the main menu
 await shows menu.png $above_pointer ||
   fail "the main menu never showed as the script runner paints it: $(cat "$work/why")"
 DISPLAY=$host import -window root "$shots/$desktop.png"
+# What the desktop granted the main window, beside the picture: where its client area lies, its
+# frame, its state and whether it holds the focus. Wayland shows no X window to ask.
+if [ "$desktop" != weston-wayland ]; then
+  id=$(main_window)
+  {
+    echo "client area $(client_of)"
+    echo "frame (left, right, top, bottom) $(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //')"
+    echo "state $(xprop -id "$id" _NET_WM_STATE | sed 's/.*= //')"
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ] && echo "focus: the main window" || echo "focus: elsewhere"
+  } >"$shots/$desktop.txt"
+fi
 
 # Training (BitBtn15) lies at client (264..794, 280..344), below the 19-pixel menu bar.
 point_at $((ux + 529)) $((uy + 19 + 312))
