@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <memory>
+#include <vector>
 
 #include "app/input.h"
 #include "app/keys.h"
@@ -15,31 +15,32 @@
 
 namespace {
 
-// The car reaches the course's far end in about 20 s.
+// Twenty seconds of racing: the car comes to a halt before an obstacle after some five, while the
+// course, the crowd and the clock move on.
 constexpr int kFramesPerRace = 1280;
 constexpr int64_t kIntroMs = 12100;
 
-std::unique_ptr<skid::sim::Session> trainingStarted() {
-  auto session = std::make_unique<skid::sim::Session>(skid::sim::SessionOptions{.plain = true, .seed = 1});
-  session->waitMs(kIntroMs);
-  skid::Window& w = session->window1();
-  skid::clickControl(session->app(), *w.find("BitBtn15"));  // Training
-  skid::clickControl(session->app(), *w.find("BitBtn17"));  // Start
-  return session;
+// One timed frame. Out of line, so that a profiler can count these calls alone:
+// valgrind --tool=callgrind --toggle-collect='*raceFrame*' bench/skid-bench --benchmark_filter=RaceFrame
+[[gnu::noinline]] std::vector<skid::Rect> raceFrame(skid::Frame& frame, const skid::Window& window) {
+  return frame.update(window);
 }
 
 void RaceFrame(benchmark::State& state) {
   for (auto _ : state) {
-    const auto session = trainingStarted();
-    skid::Window& w = session->window1();
+    skid::sim::Session session({.plain = true, .seed = 1});
+    skid::Window& w = session.window1();
+    session.waitMs(kIntroMs);
     skid::Frame frame;
-    frame.update(w);  // the whole picture, as the window shows
+    frame.update(w);  // the main menu, as the window showed it
+    skid::clickControl(session.app(), *w.find("BitBtn15"));  // Training
+    skid::clickControl(session.app(), *w.find("BitBtn17"));  // Start
     double seconds = 0;
     for (int i = 0; i < kFramesPerRace; ++i) {
-      if (i % 2 == 0) skid::playerKey(session->app(), w, skid::keys::Insert);
-      session->waitUs(skid::Scheduler::kDefaultBaseTickUs);
+      if (i % 2 == 0) skid::playerKey(session.app(), w, skid::keys::Insert);
+      session.waitUs(skid::Scheduler::kDefaultBaseTickUs);
       const auto start = std::chrono::steady_clock::now();
-      benchmark::DoNotOptimize(frame.update(w));
+      benchmark::DoNotOptimize(raceFrame(frame, w));
       seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     state.SetIterationTime(seconds / kFramesPerRace);
