@@ -10,7 +10,8 @@ const char* kindName(Kind k) {
   return names[int(k)];
 }
 
-Control::Control(Window& window, Kind kind, std::string name) : window_(window), kind_(kind), name_(std::move(name)) {}
+Control::Control(Window& window, Kind kind, std::string name)
+    : window_(window), kind_(kind), name_(std::move(name)), changed_(window.countControlChange()) {}
 
 void Control::setParent(Control* parent) {
   parent_ = parent;
@@ -51,6 +52,8 @@ bool Control::coveredWhole() const {
 }
 
 void Control::layoutChanged() { window_.layoutChanged(); }
+
+void Control::noteChange() { changed_ = window_.countControlChange(); }
 
 void Control::markWindow() { window_.touch(); }
 

@@ -1,6 +1,7 @@
 // The common part of every named control: name, parent, bounds, visibility, enabled state.
 // Setters follow one rule: writing the value a property already holds does nothing.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -54,6 +55,7 @@ class Control {
   void setVisible(bool v) {
     if (v == visible_) return;
     visible_ = v;
+    noteChange();
     noteLayout();
     if (changeShows(false)) markWindow();
   }
@@ -78,12 +80,26 @@ class Control {
   int32_t clientLeft() const;
   int32_t clientTop() const;
 
+  // Its place among the window's controls, 0 for the first added: a painter keeps what it knows of
+  // each control under this number.
+  size_t formIndex() const { return formIndex_; }
+  // When a property the painter reads last changed, on the window's count of such changes
+  // (Window::controlChanges()); creation counts as a change. A painter that saw the count at N
+  // need look again only at the controls marked after N.
+  uint64_t changed() const { return changed_; }
+
  protected:
-  // A change of a property the painter reads: the window's picture must be brought up to date,
-  // unless the change cannot show.
-  void touch() { if (changeShows(true)) markWindow(); }
+  // A change of a property the painter reads: marked on the control whether or not it can show
+  // now, and the window's picture must be brought up to date unless it cannot.
+  void touch() {
+    noteChange();
+    if (changeShows(true)) markWindow();
+  }
 
  private:
+  friend class Window;  // which numbers the controls as it adds them
+
+  void noteChange();
   void reshaped() { noteLayout(); touch(); }
   // A control on the client area itself that moves, resizes, shows or hides may cover another.
   void noteLayout() { if (!parent_) layoutChanged(); }
@@ -109,6 +125,8 @@ class Control {
   Color color_ = colors::BtnFace;
   TextStyle style_;
   Handler onClick_;
+  size_t formIndex_ = 0;
+  uint64_t changed_;
   mutable uint64_t coverChecked_ = ~uint64_t(0);  // the layout version coveredWhole() last looked at
   mutable bool covered_ = false;
 };

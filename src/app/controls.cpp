@@ -94,6 +94,14 @@ void Memo::eraseBack() {
   setCaret(at - 1);
 }
 
+void RangeControl::setRange(int32_t min, int32_t max) {
+  if (min == min_ && max == max_) return;
+  min_ = min;
+  max_ = max;
+  touch();  // a track bar's ticks follow the range even where the position stays
+  setPosition(position_);
+}
+
 void RangeControl::setPosition(int32_t v) {
   v = std::clamp(v, min_, max_);
   if (v == position_) return;

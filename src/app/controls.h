@@ -35,7 +35,7 @@ class Label final : public Control {
   Label(Window& w, std::string name) : Control(w, Kind::Label, std::move(name)) {}
   // Labels with a background are painted with their colour; the rest are transparent.
   bool transparent() const { return transparent_; }
-  void setTransparent(bool t) { transparent_ = t; }
+  void setTransparent(bool t) { if (t != transparent_) { transparent_ = t; touch(); } }
 
  private:
   bool transparent_ = true;
@@ -45,7 +45,7 @@ class Panel final : public Control {
  public:
   Panel(Window& w, std::string name) : Control(w, Kind::Panel, std::move(name)) {}
   bool captionLeft() const { return captionLeft_; }
-  void setCaptionLeft(bool v) { captionLeft_ = v; }
+  void setCaptionLeft(bool v) { if (v != captionLeft_) { captionLeft_ = v; touch(); } }
 
  private:
   bool captionLeft_ = false;
@@ -85,7 +85,7 @@ class Edit final : public Control {
  public:
   Edit(Window& w, std::string name) : Control(w, Kind::Edit, std::move(name)) {}
   bool bordered() const { return bordered_; }
-  void setBordered(bool b) { bordered_ = b; }
+  void setBordered(bool b) { if (b != bordered_) { bordered_ = b; touch(); } }
   size_t caret() const { return caret_; }
   size_t anchor() const { return anchor_; }  // the other end of the selection
   void setCaret(size_t caret, bool extendSelection);
@@ -103,7 +103,7 @@ class Memo final : public Control {
   Memo(Window& w, std::string name) : Control(w, Kind::Memo, std::move(name)) {}
   // The lines are text() split at '\n'; the caret is a byte offset into text().
   bool bordered() const { return bordered_; }
-  void setBordered(bool b) { bordered_ = b; }
+  void setBordered(bool b) { if (b != bordered_) { bordered_ = b; touch(); } }
   size_t caret() const { return caret_; }
   void setCaret(size_t c);
   void insert(const std::string& s);  // typing, Return included
@@ -121,7 +121,7 @@ class RangeControl : public Control {
   int32_t min() const { return min_; }
   int32_t max() const { return max_; }
   int32_t position() const { return position_; }
-  void setRange(int32_t min, int32_t max) { min_ = min; max_ = max; setPosition(position_); }
+  void setRange(int32_t min, int32_t max);
   void setPosition(int32_t v);
 
  private:

@@ -38,6 +38,7 @@ class Window {
   template <class T>
   T& add(std::unique_ptr<T> control, Control* parent) {
     T& ref = *control;
+    control->formIndex_ = all_.size();
     control->setParent(parent);
     if (!parent) {
       top_.push_back(control.get());
@@ -118,6 +119,10 @@ class Window {
   // Bumped on every change that shows on screen, so a painter knows when to repaint.
   uint64_t version() const { return version_; }
   void touch() { ++version_; }
+  // Counts every change of a control property the painter reads, shown or not: each control keeps
+  // the count of its latest one (Control::changed()).
+  uint64_t controlChanges() const { return controlChanges_; }
+  uint64_t countControlChange() { return ++controlChanges_; }
 
   // The window's icon (32 x 32, one of the built-in window icons).
   int iconId = 0;
@@ -149,6 +154,7 @@ class Window {
   const Scheduler* clock_ = nullptr;
   std::optional<int64_t> playerViewUs_;
   uint64_t version_ = 0;
+  uint64_t controlChanges_ = 0;
   uint64_t layoutVersion_ = 0;
   mutable ScrollView scroll_;
   mutable uint64_t scrollVersion_ = ~uint64_t(0);
