@@ -26,8 +26,16 @@ struct Rect {
     const int64_t r = std::min(right(), o.right()), b = std::min(bottom(), o.bottom());
     return {l, t, std::max<int64_t>(0, r - l), std::max<int64_t>(0, b - t)};
   }
+  bool overlaps(const Rect& o) const {
+    return !empty() && !o.empty() && x < o.right() && o.x < right() && y < o.bottom() && o.y < bottom();
+  }
   bool contains(const Rect& o) const {
     return o.x >= x && o.y >= y && o.right() <= right() && o.bottom() <= bottom();
+  }
+  // The smallest rectangle around both.
+  Rect around(const Rect& o) const {
+    const int64_t l = std::min(x, o.x), t = std::min(y, o.y);
+    return {l, t, std::max(right(), o.right()) - l, std::max(bottom(), o.bottom()) - t};
   }
   Rect inset(int64_t d) const { return {x + d, y + d, w - 2 * d, h - 2 * d}; }
   bool operator==(const Rect&) const = default;

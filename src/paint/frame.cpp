@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/menu.h"
 #include "app/window.h"
 #include "paint/painter.h"
 #include "paint/scene.h"
@@ -17,11 +18,6 @@ bool touching(const Rect& a, const Rect& b) {
   return a.x <= b.right() && b.x <= a.right() && a.y <= b.bottom() && b.y <= a.bottom();
 }
 
-Rect around(const Rect& a, const Rect& b) {
-  const int64_t l = std::min(a.x, b.x), t = std::min(a.y, b.y);
-  return {l, t, std::max(a.right(), b.right()) - l, std::max(a.bottom(), b.bottom()) - t};
-}
-
 // Joins areas that touch, so that no pixel is painted twice and the list stays short.
 std::vector<Rect> joined(std::vector<Rect> areas) {
   for (bool merged = true; merged;) {
@@ -29,7 +25,7 @@ std::vector<Rect> joined(std::vector<Rect> areas) {
     for (size_t i = 0; i < areas.size() && !merged; ++i)
       for (size_t j = i + 1; j < areas.size(); ++j)
         if (touching(areas[i], areas[j])) {
-          areas[i] = around(areas[i], areas[j]);
+          areas[i] = areas[i].around(areas[j]);
           areas.erase(areas.begin() + long(j));
           merged = true;
           break;
@@ -37,31 +33,8 @@ std::vector<Rect> joined(std::vector<Rect> areas) {
   }
   if (areas.size() > kMaxAreas) {
     Rect all = areas.front();
-    for (const Rect& r : areas) all = around(all, r);
+    for (const Rect& r : areas) all = all.around(r);
     areas = {all};
-  }
-  return areas;
-}
-
-// Where the two frames differ: every control that appeared, went or changed, at both its places.
-std::vector<Rect> differences(const auto& before, const auto& after) {
-  std::vector<Rect> areas;
-  const auto add = [&](const Rect& r) {
-    if (!r.empty()) areas.push_back(r);
-  };
-  auto b = before.begin(), a = after.begin();
-  while (b != before.end() || a != after.end()) {
-    if (a == after.end() || (b != before.end() && b->control < a->control)) {
-      add((b++)->shown);
-    } else if (b == before.end() || a->control < b->control) {
-      add((a++)->shown);
-    } else {
-      if (a->look != b->look) {
-        add(b->shown);
-        add(a->shown);
-      }
-      ++a, ++b;
-    }
   }
   return areas;
 }
@@ -69,29 +42,87 @@ std::vector<Rect> differences(const auto& before, const auto& after) {
 }  // namespace
 
 std::vector<Rect> Frame::update(const Window& window) {
-  std::vector<Drawn> now;
-  for (const Placed& p : visibleControls(window)) now.push_back({p.control, p.bounds.intersect(p.clip), controlLook(p)});
-  std::sort(now.begin(), now.end(), [](const Drawn& x, const Drawn& y) { return x.control < y.control; });
-  const uint64_t look = windowLook(window);
-  const int menu = menuBarHeight(window);
+  ++updates_;
+  std::swap(scene_, lastScene_);
+  visibleControls(window, labels_, scene_);
+  const std::vector<Rect> changed = differences(window);
+  const WindowLook look = lookOf(window);
 
   std::vector<Rect> areas;
-  if (!valid_ || look != windowLook_) {
+  if (!valid_ || look != look_ || menuBarChanged(window)) {
     paintWhole(window);
     areas = {{0, 0, picture_.width, picture_.height}};
   } else {
+    const int menu = menuBarHeight(window);
     const Rect whole{0, 0, picture_.width, picture_.height};
-    for (const Rect& r : joined(differences(drawn_, now))) {
+    for (const Rect& r : joined(changed)) {
       const Rect area = Rect{r.x, r.y + menu, r.w, r.h}.intersect(whole);
       if (area.empty()) continue;
-      paintArea(window, picture_, area);
+      paintArea(window, scene_, picture_, area);
       areas.push_back(area);
     }
   }
-  drawn_ = std::move(now);
-  windowLook_ = look;
+  look_ = look;
+  seenChanges_ = window.controlChanges();
   valid_ = true;
   return areas;
+}
+
+// Where this scene differs from the last picture's: every control that appeared, went, moved,
+// changed its clip or what it stands on, or was marked changed, at both its places. Keeps where
+// each stands now for the next update.
+std::vector<Rect> Frame::differences(const Window& window) {
+  std::vector<Rect> areas;
+  const auto add = [&](const Rect& r) {
+    if (!r.empty()) areas.push_back(r);
+  };
+  kept_.resize(std::max(kept_.size(), window.all().size()));
+  size_t stayed = 0;  // of the last picture's controls
+  for (const Placed& now : scene_) {
+    Kept& kept = kept_[now.control->formIndex()];
+    const Placed& before = kept.placed;
+    if (kept.update + 1 != updates_) {
+      add(now.shown);
+      kept.placed = now;
+    } else {
+      ++stayed;
+      if (before.bounds != now.bounds || before.clip != now.clip || before.background != now.background ||
+          now.control->changed() > seenChanges_) {
+        add(before.shown);
+        add(now.shown);
+        kept.placed = now;
+      }
+    }
+    kept.update = updates_;
+  }
+  if (stayed < lastScene_.size())
+    for (const Placed& before : lastScene_)
+      if (kept_[before.control->formIndex()].update != updates_) add(before.shown);
+  return areas;
+}
+
+Frame::WindowLook Frame::lookOf(const Window& window) {
+  const ScrollAxis &horz = window.horzScrollBar(), &vert = window.vertScrollBar();
+  // A hidden bar's range and position show nowhere.
+  return {.areaWidth = window.areaWidth(),
+          .areaHeight = window.areaHeight(),
+          .horzBar = horz.visible,
+          .vertBar = vert.visible,
+          .horzRange = horz.visible ? horz.range : 0,
+          .vertRange = vert.visible ? vert.range : 0,
+          .horzPosition = horz.visible ? horz.position : 0,
+          .vertPosition = vert.visible ? vert.position : 0,
+          .color = window.color(),
+          .focus = window.focus(),
+          .menu = window.menu()};
+}
+
+// The menu bar is part of the window's own look: a change of one of its items repaints everything.
+bool Frame::menuBarChanged(const Window& window) const {
+  if (!window.menu()) return false;
+  for (const Control* item : window.menu()->children())
+    if (item->changed() > seenChanges_) return true;
+  return false;
 }
 
 // Into the picture kept when the size stays; a new one only after the old one is gone, so that a
@@ -103,13 +134,16 @@ void Frame::paintWhole(const Window& window) {
     picture_ = Pixmap();
     picture_ = Pixmap(width, height);
   }
-  paintArea(window, picture_, {0, 0, width, height});
+  paintArea(window, scene_, picture_, {0, 0, width, height});
 }
 
 void Frame::release() {
   if (!valid_ && picture_.pixels.empty()) return;  // nothing held
   picture_ = Pixmap();
-  drawn_ = {};
+  scene_ = {};
+  lastScene_ = {};
+  kept_ = {};
+  labels_ = {};
   valid_ = false;
 }
 

@@ -2,16 +2,23 @@
 // changed since the last one (moved, shown, hidden, restyled) and says where, so the host sends
 // only those areas to the screen. A change of the window itself repaints everything. The picture
 // is the window's one copy of its pixels (a window of the whole screen holds 4 bytes a pixel).
+//
+// An update walks the window's controls once, for where each stands now. Whether a control's look
+// changed it learns from the mark the control keeps (Control::changed()) without reading its
+// properties, so a frame costs little beyond the pixels it repaints. A frame serves one window.
 #pragma once
 #include <cstdint>
 #include <vector>
 
 #include "files/pixmap.h"
 #include "paint/canvas.h"
+#include "paint/label_sizes.h"
+#include "paint/scene.h"
 
 namespace skid {
 
 class Control;
+class MenuItem;
 class Window;
 
 class Frame {
@@ -26,17 +33,34 @@ class Frame {
   const Pixmap& picture() const { return picture_; }
 
  private:
-  struct Drawn {
-    const Control* control;
-    Rect shown;  // what of the client area it paints
-    uint64_t look;
+  // Where a control stood when last placed, under its form index.
+  struct Kept {
+    Placed placed;
+    uint64_t update = 0;  // which update placed it: in the last picture when it was the one before
+  };
+  // What of the window itself the picture shows, beyond its controls.
+  struct WindowLook {
+    int32_t areaWidth = 0, areaHeight = 0;
+    bool horzBar = false, vertBar = false;
+    int32_t horzRange = 0, vertRange = 0, horzPosition = 0, vertPosition = 0;
+    Color color = 0;
+    const Control* focus = nullptr;
+    const MenuItem* menu = nullptr;
+    bool operator==(const WindowLook&) const = default;
   };
 
+  static WindowLook lookOf(const Window& window);
+  bool menuBarChanged(const Window& window) const;
+  std::vector<Rect> differences(const Window& window);
   void paintWhole(const Window& window);
 
   Pixmap picture_;
-  std::vector<Drawn> drawn_;  // sorted by control
-  uint64_t windowLook_ = 0;
+  std::vector<Placed> scene_, lastScene_;
+  std::vector<Kept> kept_;
+  LabelSizes labels_;
+  uint64_t updates_ = 0;
+  uint64_t seenChanges_ = 0;  // the window's Window::controlChanges() the picture shows
+  WindowLook look_;
   bool valid_ = false;
 };
 

@@ -1,65 +1,87 @@
 #include "paint/scene.h"
 
-#include <string_view>
-
 #include "app/control.h"
 #include "app/window.h"
-#include "paint/fonts.h"
 
 namespace skid {
 
 namespace {
 
-struct Candidate {
-  const Control* control;
-  Rect bounds;
-};
+bool shows(const Control& c, bool windowedLayer) { return c.visual() && c.visible() && c.windowed() == windowedLayer; }
 
-Rect boundsOf(const Control& c, int64_t originX, int64_t originY) {
-  const int64_t x = originX + c.left(), y = originY + c.top();
-  if (c.kind() == Kind::Label) return labelBounds(c, x, y);
-  return {x, y, c.width(), c.height()};
-}
+// One walk of the tree. The windowed siblings of every parent on the way down are kept on one
+// stack with their bounds, worked out once for all the controls they may cover.
+class Walk {
+ public:
+  Walk(LabelSizes& labels, std::vector<Placed>& out) : labels_(labels), out_(out) {}
 
-bool coveredByLater(const std::vector<Candidate>& layered, size_t index, const Rect& shown) {
-  for (size_t j = layered.size(); j-- > index + 1;) {
-    if (!layered[j].control->windowed()) break;  // the windowed layer comes last
-    if (layered[j].bounds.contains(shown)) return true;
-  }
-  return false;
-}
-
-void collect(const std::vector<Control*>& children, int64_t originX, int64_t originY, const Rect& clip,
-             Color background, std::vector<Placed>& out) {
-  std::vector<Candidate> layered;
-  for (bool windowedLayer : {false, true})
+  void children(const std::vector<Control*>& children, int64_t originX, int64_t originY, const Rect& clip,
+                Color background) {
+    Level level{clip, background, windowed_.size(), 0, {}};
     for (const Control* c : children)
-      if (c->visual() && c->visible() && c->windowed() == windowedLayer)
-        layered.push_back({c, boundsOf(*c, originX, originY)});
-
-  for (size_t i = 0; i < layered.size(); ++i) {
-    const auto& [c, bounds] = layered[i];
-    const Rect shown = bounds.intersect(clip);
-    if (shown.empty() || coveredByLater(layered, i, shown)) continue;
-    out.push_back({c, bounds, clip, background});
-    if (c->windowed() && !c->children().empty()) collect(c->children(), bounds.x, bounds.y, shown, c->color(), out);
+      if (shows(*c, true)) {
+        const Rect bounds = boundsOf(*c, originX, originY);
+        level.reach = windowed_.size() == level.first ? bounds : level.reach.around(bounds);
+        windowed_.push_back({c, bounds});
+      }
+    level.end = windowed_.size();
+    // Every windowed sibling lies above the sprites and labels; of the windowed, the later above.
+    for (const Control* c : children)
+      if (shows(*c, false)) place(*c, boundsOf(*c, originX, originY), level, level.first);
+    for (size_t i = level.first; i < level.end; ++i) {
+      const auto [c, bounds] = windowed_[i];  // a copy: the walk below grows the stack
+      if (place(*c, bounds, level, i + 1) && !c->children().empty())
+        this->children(c->children(), bounds.x, bounds.y, out_.back().shown, c->color());
+    }
+    windowed_.resize(level.first);
   }
-}
+
+ private:
+  struct Windowed {
+    const Control* control;
+    Rect bounds;
+  };
+
+  // The children of one parent: what they may paint, what they stand on, and their windowed ones.
+  struct Level {
+    Rect clip;
+    Color background;
+    size_t first, end;  // the windowed children: windowed_[first, end)
+    Rect reach;         // around all of those
+  };
+
+  Rect boundsOf(const Control& c, int64_t originX, int64_t originY) {
+    const int64_t x = originX + c.left(), y = originY + c.top();
+    if (c.kind() == Kind::Label) return labels_.boundsOf(c, x, y);
+    return {x, y, c.width(), c.height()};
+  }
+
+  // Whether it shows: some of it lies inside the clip, and no windowed sibling from windowed_[above]
+  // on hides all of that.
+  bool place(const Control& c, const Rect& bounds, const Level& level, size_t above) {
+    const Rect shown = bounds.intersect(level.clip);
+    if (shown.empty()) return false;
+    if (level.reach.contains(shown))
+      for (size_t i = above; i < level.end; ++i)
+        if (windowed_[i].bounds.contains(shown)) return false;
+    out_.push_back({&c, bounds, level.clip, shown, level.background});
+    return true;
+  }
+
+  LabelSizes& labels_;
+  std::vector<Placed>& out_;
+  std::vector<Windowed> windowed_;
+};
 
 }  // namespace
 
-Rect labelBounds(const Control& label, int64_t x, int64_t y) {
-  const std::string_view text = label.text().empty() ? std::string_view(" ") : std::string_view(label.text());
-  return {x, y, fonts::textWidth(label.style(), text), fonts::lineHeight(label.style())};
-}
-
-std::vector<Placed> visibleControls(const Window& window) {
-  std::vector<Placed> out;
-  out.reserve(window.all().size());
+void visibleControls(const Window& window, LabelSizes& labels, std::vector<Placed>& scene) {
+  scene.clear();
   // The view's scroll positions shift every control; the bars themselves lie outside the client area.
-  collect(window.topLevel(), -int64_t(window.horzScrollBar().position), -int64_t(window.vertScrollBar().position),
-          {0, 0, window.clientWidth(), window.clientHeight()}, window.color(), out);
-  return out;
+  Walk(labels, scene)
+      .children(window.topLevel(), -int64_t(window.horzScrollBar().position),
+                -int64_t(window.vertScrollBar().position), {0, 0, window.clientWidth(), window.clientHeight()},
+                window.color());
 }
 
 }  // namespace skid

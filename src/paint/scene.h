@@ -7,6 +7,7 @@
 
 #include "app/types.h"
 #include "paint/canvas.h"
+#include "paint/label_sizes.h"
 
 namespace skid {
 
@@ -17,12 +18,12 @@ struct Placed {
   const Control* control;
   Rect bounds;       // in client pixels, as scrolled; for a label, the text it shows (labels size themselves)
   Rect clip;         // what the control may paint: its parent's inside, within the client area
+  Rect shown;        // what it paints: its bounds within the clip
   Color background;  // the colour of what it stands on (its parent's or the window's)
 };
 
-std::vector<Placed> visibleControls(const Window& window);
-
-// A label sizes itself to its text; an empty caption keeps the size of a space.
-Rect labelBounds(const Control& label, int64_t x, int64_t y);
+// Replaces `scene` with the window's visible controls, its labels sized by `labels`; the scene's room
+// is kept for the next frame's.
+void visibleControls(const Window& window, LabelSizes& labels, std::vector<Placed>& scene);
 
 }  // namespace skid
