@@ -1,7 +1,8 @@
 #!/bin/sh
 # The Debian package as `make deb` builds it: its dependencies come from the programs' shared
-# libraries (SDL's image and mixer libraries no longer among them), its manual names the files where the package puts them, and lintian finds no error
-# (its warnings and remarks are shown).
+# libraries (SDL's image and mixer libraries no longer among them, nor the C++ library, which the
+# programs carry themselves outside sanitizer builds), its manual names the files where the package
+# puts them, and lintian finds no error (its warnings and remarks are shown).
 # Usage: deb.sh CPACK BUILD_DIR OUTPUT_DIR
 cpack=$1 build=$2 out=$3
 
@@ -20,7 +21,7 @@ set -- "$out"/*.deb
 deb=$1
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libc6 libsdl2-2.0-0 libsdl2-ttf-2.0-0 libstdc++6; do
+for library in libc6 libsdl2-2.0-0 libsdl2-ttf-2.0-0; do
   case ", $depends," in
     *", $library "* | *", $library,"*) ;;
     *) fail "Depends lacks $library: $depends" ;;
