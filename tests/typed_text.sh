@@ -1,7 +1,7 @@
 #!/bin/sh
 # Typing in a real window, as a player on an international keyboard does: the keyboard alone opens
-# the codes panel and tabs into its first field, then types plain letters, two dead-key sequences
-# and a third-level key. The dead keys compose through the locale's own Compose table (acute and c
+# the codes panel and tabs into its first field, then types plain letters, takes one back with
+# Backspace, and types two dead-key sequences and a third-level key. The dead keys compose through the locale's own Compose table (acute and c
 # make the Polish c-acute there, a c-cedilla in the Latin-1 table of the C locale), and each
 # character typed reaches the field once. What reached the field is read back by replaying the
 # session's recording in the script runner.
@@ -38,8 +38,8 @@ tabs 11 && xdotool key space       # Code, on the options panel
 sleep 0.3
 tabs 10                            # the Game Code field, selected
 sleep 0.3
-xdotool type --delay 60 "Car"
-xdotool key --delay 60 dead_acute e dead_acute c ISO_Level3_Shift+5
+xdotool type --delay 60 "Carx"
+xdotool key --delay 60 BackSpace dead_acute e dead_acute c ISO_Level3_Shift+5
 sleep 0.5
 "$close" "$(main_window)" || fail "could not ask the window to close"
 await sh -c "! kill -0 $pid 2>/dev/null" || fail "the close box did not end the game"

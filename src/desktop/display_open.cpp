@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "desktop/wayland_seat.h"
+#include "desktop/x11_input_method.h"
 
 namespace skid {
 
@@ -37,7 +39,12 @@ std::string start(const std::string& driver) {
   if (driver == "wayland")
     if (std::string problem = waylandSeatProblem(); !problem.empty()) return problem;
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return "";
+  // On X11 the input method waits for the first text field (x11_input_method.h).
+  std::optional<X11InputMethod::HeldOff> untilTyping;
+  if (driver == "x11") untilTyping.emplace();
+  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  untilTyping.reset();
+  if (started) return "";
   if (driver != "x11") return driver + ": " + SDL_GetError();
   // SDL's X11 fails only when the X server does not answer, and says no more than that it failed.
   const char* display = setting("DISPLAY");

@@ -28,7 +28,9 @@
 #include "desktop/monotonic_clock.h"
 #include "desktop/sdl_window.h"
 #include "desktop/tick_log.h"
+#include "desktop/typed_text.h"
 #include "desktop/x11_desktop.h"
+#include "desktop/x11_input_method.h"
 #include "files/icon_file_loader.h"
 #include "input/key_codes.h"
 #include "input/key_names.h"
@@ -62,6 +64,9 @@ class RealClock {
 // ---------------------------------------------------------------------------------------------
 // 2. Input
 
+// Where typed text goes (typeText).
+bool takesText(const Control* c) { return c && c->enabled() && (c->kind() == Kind::Edit || c->kind() == Kind::Memo); }
+
 class Game {
  public:
   Game(App& app, SdlWindow& main, SdlWindow& scaling, Recorder* recorder, Replay* replay)
@@ -69,6 +74,7 @@ class Game {
         main_(main),
         scaling_(scaling),
         desktop_(X11Desktop::of(main.sdl())),
+        inputMethod_(main.sdl()),
         pointer_(app, app.form1Window()),
         pads_(desktop_.keyRepeat().value_or(kUsualKeyRepeat), [this](int32_t key) { this->key(key); }),
         sdlPads_(pads_),
@@ -86,6 +92,7 @@ class Game {
   bool onMain(uint32_t windowId) const { return main_.owns(windowId); }
   bool presentAll();
   void key(int32_t keyWithFlags);
+  void type(const std::optional<std::string>& text);
   void closeBox(Window& window);
   void record(const std::string& line);
   void recordDesktop();
@@ -95,6 +102,8 @@ class Game {
   SdlWindow& main_;
   SdlWindow& scaling_;
   X11Desktop desktop_;
+  X11InputMethod inputMethod_;
+  TypedText typedText_;
   PointerInput pointer_;
   PadInput pads_;
   SdlPads sdlPads_;
@@ -136,6 +145,13 @@ void Game::recordDesktop() {
 void Game::key(int32_t keyWithFlags) {
   record(keyLine(keyWithFlags));
   playerKey(app_, app_.form1Window(), keyWithFlags);
+}
+
+// Typed text reaches the focused field, but for the player's own while a recording plays.
+void Game::type(const std::optional<std::string>& text) {
+  if (!text || (replay_ && replay_->nextUs() >= 0)) return;
+  record(textLine(*text));
+  typeText(app_.form1Window(), *text);
 }
 
 void Game::closeBox(Window& window) {
@@ -191,15 +207,15 @@ void Game::handle(const SDL_Event& e) {
       }
       break;
     case SDL_KEYDOWN:  // auto-repeat included: each key-down counts
-      if (onMain(e.key.windowID) && !playerTakesOver())
+      if (!onMain(e.key.windowID)) break;
+      if (!playerTakesOver())
         if (const int32_t code = keyCodeOf(e.key.keysym)) key(code);
+      type(typedText_.keyDown());
       break;
     case SDL_TEXTINPUT:
-      if (onMain(e.text.windowID) && !(replay_ && replay_->nextUs() >= 0)) {
-        record(textLine(e.text.text));
-        typeText(form1, e.text.text);
-      }
+      if (onMain(e.text.windowID)) type(typedText_.sdlText(e.text.text));
       break;
+    case SDL_SYSWMEVENT: type(typedText_.lookedUp(inputMethod_.take(*e.syswm.msg))); break;
     default: sdlPads_.handle(e, app_.scheduler().nowUs()); break;
   }
 }
@@ -291,6 +307,7 @@ void Game::run() {
   while (app_.running()) {
     deliverDueTick();
     talked |= presentAll();
+    talked |= inputMethod_.follow(takesText(app_.form1Window().focus()));
     recordDesktop();
     if (recorder_) recorder_->keepUp(app_.scheduler().nowUs());
     // Looking for pads takes a few milliseconds that the first picture need not wait for.

@@ -1,6 +1,7 @@
 // The desktop behind the game's SDL windows where only X11 can tell or ask: whether a window
 // manager runs, which frame it should give a window, and sleeping until the display has input.
-// Every X11 call of the game lives in x11_desktop.cpp, but for showing pictures (x11_picture_upload.cpp).
+// Every X11 call of the game lives in x11_desktop.cpp, but for showing pictures (x11_picture_upload.cpp)
+// and the input method (x11_input_method.cpp).
 // Under any other video driver nothing is known: no window manager is assumed and frames are left to SDL.
 #pragma once
 #include <SDL.h>
