@@ -1,7 +1,7 @@
 // Index:
-//   1. Opening: the stored place, caption, icon and cursor
+//   1. Opening: the stored place, caption and icon
 //   2. The model's window properties applied to the real window, through the window manager if one runs
-//   3. What the desktop does to the window, told back to the model
+//   3. What the desktop does to the window, told back to the model; the cursor over it
 //   4. Showing the picture: only the areas that changed, enlarged on a high-density desktop
 #include "desktop/sdl_window.h"
 
@@ -66,7 +66,6 @@ void SdlWindow::open(Window& model, Focus focus) {
     SDL_SetWindowIcon(window_, s);
     SDL_FreeSurface(s);
   }
-  cursor_ = SDL_CreateSystemCursor(model.busyCursor ? SDL_SYSTEM_CURSOR_WAIT : SDL_SYSTEM_CURSOR_ARROW);
 
   const bool managed = this->managed();
   applyFrame(managed);  // before the window first shows: managers read its type when it maps
@@ -326,6 +325,8 @@ void SdlWindow::handle(const SDL_WindowEvent& e) {
       followRealSize();
       break;
     case SDL_WINDOWEVENT_ENTER:
+      // Made when first needed: reading the cursor theme takes a millisecond of the first picture.
+      if (!cursor_) cursor_ = SDL_CreateSystemCursor(model_->busyCursor ? SDL_SYSTEM_CURSOR_WAIT : SDL_SYSTEM_CURSOR_ARROW);
       SDL_SetCursor(cursor_);  // SDL has one cursor for all windows
       break;
     case SDL_WINDOWEVENT_MINIMIZED:

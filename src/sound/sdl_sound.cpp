@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <new>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,7 +41,7 @@ struct SdlSound::Device {
   WaveStream* current = nullptr;
   bool ended = false;
 
-  MemoryBytes alert{encodeWave(alertChime(kPlaybackRate), kPlaybackRate)};
+  std::optional<MemoryBytes> alert;  // made the first time a file cannot be played
   std::unique_ptr<WaveStream> sound;  // the sound playing or last played, kept while the device reads it
 
   static void SDLCALL fill(void* self, Uint8* stream, int length) { static_cast<Device*>(self)->fill(stream, size_t(length)); }
@@ -102,7 +103,11 @@ void SdlSound::play(const std::string& path) {
   device_->sound.reset();
   device_->sound = openSound(inFolder(baseDir_, path));
   last_ = device_->sound ? SoundOutcome::File : SoundOutcome::Alert;
-  if (!device_->sound) device_->sound = WaveStream::open(std::make_unique<MemoryBytes>(device_->alert));
+  if (!device_->sound) {
+    // A millisecond's work that most games never need, not to be done before the first picture.
+    if (!device_->alert) device_->alert.emplace(encodeWave(alertChime(kPlaybackRate), kPlaybackRate));
+    device_->sound = WaveStream::open(std::make_unique<MemoryBytes>(*device_->alert));
+  }
   device_->start(device_->sound.get());
 }
 
