@@ -351,7 +351,8 @@ int runGame(std::span<const Form1HandlerEntry> iconHandlers, const GameOptions& 
     uint32_t seed = 0;
     const std::unique_ptr<SoundService> sound = openSdlSound();
     IconFileLoader icons(".");
-    SdlWindow main, scaling;
+    PictureTurns pictures;
+    SdlWindow main(pictures), scaling(pictures);
     AppConfig config;
     config.forms = &playfield::gameForms();
     config.sound = sound.get();

@@ -6,7 +6,8 @@
 // itself when a maximize is not granted in time; with none, it places and sizes the window itself.
 // A window shows painted from its first moment; one that opens minimized maps once restored, and
 // one the player did not open takes no keyboard focus. On a high-density desktop the model's pixels
-// are logical ones, each shown as an N x N block of the real window's device pixels.
+// are logical ones, each shown as an N x N block of the real window's device pixels. The windows
+// take turns holding a picture (picture_turns.h).
 #pragma once
 #include <SDL.h>
 
@@ -16,6 +17,7 @@
 
 #include "app/window.h"
 #include "desktop/desktop_scale.h"
+#include "desktop/picture_turns.h"
 #include "desktop/x11_desktop.h"
 #include "desktop/x11_picture_upload.h"
 #include "paint/frame.h"
@@ -24,7 +26,7 @@ namespace skid {
 
 class SdlWindow final : public WindowHost {
  public:
-  SdlWindow() = default;
+  explicit SdlWindow(PictureTurns& turns) : turns_(turns) {}
   ~SdlWindow() override;
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
@@ -88,6 +90,7 @@ class SdlWindow final : public WindowHost {
   void fill(const Rect& device, uint32_t pixel);
   Place onDesktop(const Place& logical) const;
 
+  PictureTurns& turns_;
   Window* model_ = nullptr;
   SDL_Window* window_ = nullptr;
   Focus focus_ = Focus::Takes;
