@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <vector>
 
 namespace skid {
 
@@ -40,11 +41,28 @@ std::unique_ptr<X11PictureUpload> X11PictureUpload::of(SDL_Window* window) {
 
 X11PictureUpload::~X11PictureUpload() { XFreeGC(display_, gc_); }
 
-// Xlib sends the rows from our memory, splitting what exceeds one request; it swaps bytes itself
-// for a server of the other byte order.
+// Xlib sends rows that lie one after another straight from our memory. The rows of an area
+// narrower than the picture it would first copy into a scratch buffer of its own, which it keeps
+// as long as the display stays open (256 KB once an area is large): they are copied into a strip of
+// ours instead, one below glibc's threshold for a mapping of its own (128 KiB).
+constexpr int64_t kStripPixels = 16 * 1024;
+
 void X11PictureUpload::put(const uint32_t* pixels, size_t stride, const Rect& area) const {
+  if (stride == size_t(area.w)) return send(pixels, area);
+  const int64_t rows = std::max<int64_t>(1, kStripPixels / area.w);
+  std::vector<uint32_t> strip(size_t(std::min(rows, area.h) * area.w));
+  for (int64_t y = 0; y < area.h; y += rows) {
+    const Rect part{area.x, area.y + y, area.w, std::min(rows, area.h - y)};
+    for (int64_t row = 0; row < part.h; ++row)
+      std::copy_n(pixels + size_t(y + row) * stride, area.w, strip.data() + row * area.w);
+    send(strip.data(), part);
+  }
+}
+
+// Xlib splits what exceeds one request, and swaps bytes itself for a server of the other byte order.
+void X11PictureUpload::send(const uint32_t* pixels, const Rect& area) const {
   XImage image{};
-  image.width = int(stride);
+  image.width = int(area.w);
   image.height = int(area.h);
   image.format = ZPixmap;
   image.data = reinterpret_cast<char*>(const_cast<uint32_t*>(pixels));
@@ -53,7 +71,7 @@ void X11PictureUpload::put(const uint32_t* pixels, size_t stride, const Rect& ar
   image.bitmap_bit_order = image.byte_order;
   image.bitmap_pad = kBitsPerPixel;
   image.depth = kDepth;
-  image.bytes_per_line = int(stride * sizeof(uint32_t));
+  image.bytes_per_line = int(area.w * int64_t(sizeof(uint32_t)));
   image.bits_per_pixel = kBitsPerPixel;
   image.red_mask = 0xff0000;
   image.green_mask = 0xff00;

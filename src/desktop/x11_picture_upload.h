@@ -44,6 +44,8 @@ class X11PictureUpload {
   X11PictureUpload(_XDisplay* display, unsigned long window, _XGC* gc)
       : display_(display), window_(window), gc_(gc), target_(window) {}
 
+  void send(const uint32_t* pixels, const Rect& area) const;  // rows one after another
+
   _XDisplay* display_;
   unsigned long window_;
   _XGC* gc_;
