@@ -63,15 +63,17 @@ LookedUpKey lookUp(XIC ic, XKeyEvent key) {
 }  // namespace
 
 X11InputMethod::HeldOff::HeldOff()
-    : modifiers_(environment("XMODIFIERS")), dbusMethod_(environment("SDL_IM_MODULE")) {
+    : modifiers_(environment("XMODIFIERS")), dbusMethod_(environment("SDL_IM_MODULE")), locale_(environment("LC_ALL")) {
   // SDL tells Fcitx from IBus by either variable, and XMODIFIERS is about to name neither.
   if (!dbusMethod_ && namesDbusMethod(modifiers_, "fcitx")) setenv("SDL_IM_MODULE", "fcitx", 1);
   setenv("XMODIFIERS", kNoServer, 1);
+  setenv("LC_ALL", "C", 1);
 }
 
 X11InputMethod::HeldOff::~HeldOff() {
   restore("XMODIFIERS", modifiers_);
   restore("SDL_IM_MODULE", dbusMethod_);
+  restore("LC_ALL", locale_);
 }
 
 X11InputMethod::X11InputMethod(SDL_Window* window) {

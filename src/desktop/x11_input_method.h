@@ -22,8 +22,9 @@ namespace skid {
 
 class X11InputMethod {
  public:
-  // While one lives, SDL's X11 video, as it starts, finds no input method to open; the environment
-  // it changes for that is as it was once it goes.
+  // While one lives, SDL's X11 video, as it starts, finds no input method to open, nor a locale to
+  // load for it (the player's locale is read in full, 170 KB and more of files kept mapped, only for
+  // the input method); the environment it changes for that is as it was once it goes.
   class HeldOff {
    public:
     HeldOff();
@@ -32,7 +33,7 @@ class X11InputMethod {
     HeldOff& operator=(const HeldOff&) = delete;
 
    private:
-    std::optional<std::string> modifiers_, dbusMethod_;  // as the environment had them
+    std::optional<std::string> modifiers_, dbusMethod_, locale_;  // as the environment had them
   };
 
   // For the keys of `window`; does nothing at all unless it is an X11 window and SDL, its start held
