@@ -64,8 +64,6 @@ class RealClock {
 // ---------------------------------------------------------------------------------------------
 // 2. Input
 
-// Where typed text goes (typeText).
-bool takesText(const Control* c) { return c && c->enabled() && (c->kind() == Kind::Edit || c->kind() == Kind::Memo); }
 
 class Game {
  public:
@@ -90,6 +88,7 @@ class Game {
   void handle(const SDL_Event& e);
   void handleWindowEvent(const SDL_WindowEvent& e);
   bool onMain(uint32_t windowId) const { return main_.owns(windowId); }
+  bool typing() const;
   bool presentAll();
   void key(int32_t keyWithFlags);
   void type(const std::optional<std::string>& text);
@@ -145,6 +144,14 @@ void Game::recordDesktop() {
 void Game::key(int32_t keyWithFlags) {
   record(keyLine(keyWithFlags));
   playerKey(app_, app_.form1Window(), keyWithFlags);
+}
+
+// The keys go to a text field: the main window has them, and a field that takes typed text
+// (typeText) the focus.
+bool Game::typing() const {
+  const Control* c = app_.form1Window().focus();
+  return (SDL_GetWindowFlags(main_.sdl()) & SDL_WINDOW_INPUT_FOCUS) && c && c->enabled() &&
+         (c->kind() == Kind::Edit || c->kind() == Kind::Memo);
 }
 
 // Typed text reaches the focused field, but for the player's own while a recording plays.
@@ -307,7 +314,7 @@ void Game::run() {
   while (app_.running()) {
     deliverDueTick();
     talked |= presentAll();
-    talked |= inputMethod_.follow(takesText(app_.form1Window().focus()));
+    talked |= inputMethod_.follow(typing());
     recordDesktop();
     if (recorder_) recorder_->keepUp(app_.scheduler().nowUs());
     // Looking for pads takes a few milliseconds that the first picture need not wait for.

@@ -43,8 +43,8 @@ class X11InputMethod {
   X11InputMethod(const X11InputMethod&) = delete;
   X11InputMethod& operator=(const X11InputMethod&) = delete;
 
-  // Puts the input method on the window's keys while a text field has the focus, and opens it the
-  // first time one has. Returns whether it talked to the display.
+  // Puts the input method on the window's keys while they go to a text field, and opens it the
+  // first time they do. Returns whether it talked to the display.
   bool follow(bool textField);
   // What the input method made of the key press that SDL passed on as `msg`; none for any other
   // event. The look-up happens as SDL reads the event, before later keys change the input method.
