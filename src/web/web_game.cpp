@@ -133,13 +133,13 @@ void WebGame::advanceTo(int64_t us) {
   scheduler.advanceTo(std::max(us, scheduler.nowUs()));
 }
 
-// While the screen changes, each due base tick has a frame of its own, as on the desktop. Once it
-// has shown the same picture for half a second, the ticks that fall due run a few at a time: the
-// page then wakes four times a second rather than sixty-four, for the idle menu costs a browser far
-// more per wake than it costs the desktop. Input still runs at once, after the ticks due before it;
-// what a tick changes on its own shows (or sounds: a music restart) within a quarter of a second,
-// and from then on every tick has its frame again. A gamepad is read only in a frame, so while one
-// is plugged in the page wakes often enough to feel a press at once.
+// While the screen changes, each due base tick is shown in the display's next frame (web_main.cpp).
+// Once it has shown the same picture for half a second, the ticks that fall due run a few at a
+// time: the page then wakes four times a second rather than sixty-four, for the idle menu costs a
+// browser far more per wake than it costs the desktop. Input still runs in the next display frame,
+// after the ticks due before it; what a tick changes on its own shows (or sounds: a music restart)
+// within a quarter of a second, and from then on every tick is shown again. A gamepad is read only
+// in a frame, so while one is plugged in the page wakes often enough to feel a press at once.
 double WebGame::nextFrameMs() const {
   constexpr double kSettleMs = 500, kRestMs = 250, kPadReadMs = 33;
   const Scheduler& scheduler = app_.scheduler();

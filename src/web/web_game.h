@@ -3,8 +3,9 @@
 //
 // The game in a browser page: the program's windows on the page's desktop. A frame runs when a base
 // tick falls due or input comes, and at no other time; input runs at the time it came, after the
-// ticks due before it. While the screen changes every base tick has its frame, as in the desktop
-// game; a screen at rest wakes the page only a few times a second (nextFrameMs).
+// ticks due before it. While the screen changes every base tick is shown, as in the desktop game,
+// though those due within one display frame show together; a screen at rest wakes the page only a
+// few times a second (nextFrameMs).
 #pragma once
 #include <SDL.h>
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <emscripten.h>
 #include <emscripten/eventloop.h>
+#include <emscripten/html5.h>
 
 #include <algorithm>
 #include <cmath>
@@ -43,8 +44,10 @@ struct Program {
   std::optional<skid::Replay> replay;
   std::unique_ptr<skid::App> app;
   std::unique_ptr<skid::WebGame> game;
-  // The one frame asked of the browser, if any, and when it is to run.
-  long wake = 0;
+  // The one frame asked of the browser, if any: a timer, or the display's next frame; and when it
+  // is to run.
+  long timer = 0;
+  long displayFrame = 0;
   double wakeMs = std::numeric_limits<double>::infinity();
 
   Program(SDL_Window* canvas, std::optional<skid::Replay> recording) : replay(std::move(recording)) {
@@ -62,23 +65,37 @@ struct Program {
 };
 
 void frame(void* arg);
+EM_BOOL onDisplayFrame(double, void* arg) {
+  frame(arg);
+  return EM_FALSE;
+}
 
 void cancelWake(Program& p) {
-  if (p.wake) emscripten_clear_timeout(p.wake);
-  p.wake = 0;
+  if (p.timer) emscripten_clear_timeout(p.timer);
+  if (p.displayFrame) emscripten_cancel_animation_frame(p.displayFrame);
+  p.timer = p.displayFrame = 0;
   p.wakeMs = std::numeric_limits<double>::infinity();
 }
 
 // The page runs a frame only when something may change what it shows: a base tick falls due, input
 // comes, the page changes size or shows again. An idle menu costs the browser nothing between them,
-// and a hidden page nothing at all.
+// and a hidden page nothing at all. Whatever falls due before the display could show it waits for
+// the display's next frame: the ticks and input between two of them run together, each at its own
+// time, and the browser composes one picture per display frame rather than one per tick and one per
+// key.
 void wakeAt(Program& p, double ms) {
-  if (ms >= p.wakeMs || !p.app->running() || p.game->hidden()) return;  // none, or one soon enough
-  if (p.wake) emscripten_clear_timeout(p.wake);
+  if (p.displayFrame || ms >= p.wakeMs || !p.app->running() || p.game->hidden()) return;  // soon enough
+  cancelWake(p);
   p.wakeMs = ms;
-  // In whole milliseconds, rounded up: a browser may round a delay down, and a frame that came a
-  // little early would find its tick not yet due and have to ask again.
-  p.wake = emscripten_set_timeout(frame, std::max(0.0, std::ceil(ms - emscripten_get_now())), &p);
+  constexpr double kDisplayFrameMs = 1000.0 / 60;
+  const double wait = ms - emscripten_get_now();
+  if (wait < kDisplayFrameMs) {
+    p.displayFrame = emscripten_request_animation_frame(onDisplayFrame, &p);
+  } else {
+    // In whole milliseconds, rounded up: a browser may round a delay down, and a frame that came a
+    // little early would find its tick not yet due and have to ask again.
+    p.timer = emscripten_set_timeout(frame, std::ceil(wait), &p);
+  }
 }
 
 // SDL hears the browser's input in the page's own event handlers: each event asks for a frame,
@@ -90,7 +107,7 @@ int onEvent(void* arg, SDL_Event* e) {
 
 void frame(void* arg) {
   Program& p = *static_cast<Program*>(arg);
-  p.wake = 0;
+  p.timer = p.displayFrame = 0;
   p.wakeMs = std::numeric_limits<double>::infinity();
   p.game->frame();
   if (p.app->running()) return wakeAt(p, p.game->nextFrameMs());
