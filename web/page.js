@@ -1,11 +1,13 @@
 // The page around the game's canvas: it fetches the game with its progress shown, fits the screen to
-// the page, drives with the on-screen buttons, sounds, pauses while hidden, fetches the music after
-// the start, hears what the game tells it (started, first picture, ended, failed), plays a recording
-// dropped on it, keeps the game for offline play, and has a read-only hook for tests.
+// the page, drives with the on-screen buttons, looks out for gamepads, sounds, pauses while hidden,
+// fetches the music after the start, hears what the game tells it (started, first picture, ended,
+// failed), plays a recording dropped on it, keeps the game for offline play, and has a read-only hook
+// for tests.
 import { driveButtons } from './drive_buttons.js';
 import { acceptRecordings, recordingPath, takeDroppedRecording } from './dropped_recording.js';
 import { fetchGameFiles, kDataPackage } from './game_files.js';
 import { fetchLateFiles, kLateFiles } from './late_files.js';
+import { watchPads } from './pad_watch.js';
 import { PageSound } from './page_sound.js';
 import { fitScreen } from './screen_fit.js';
 
@@ -20,6 +22,7 @@ const page = {
   firstFrameMs: null,
   endedWith: null,
   sound: null,
+  padsInUse: false,  // the game has the pads; the page no longer looks out for them
   coming: new Set(kLateFiles),  // files the game has still to wait for
 };
 const running = () => page.program && page.endedWith === null;
@@ -53,6 +56,7 @@ page.failed = (what) => {
 page.started = (program, soundRate) => {
   page.program = program;
   page.sound = new PageSound(soundRate);
+  pads.start();
 };
 
 // The screen shows only once the game has painted it: until then the page says it is loading.
@@ -73,6 +77,7 @@ page.stillFetching = (path) => page.coming.has(path);
 page.ended = (code) => {
   page.endedWith = code;
   letGoOfButtons();
+  pads.stop();
   show('ended', true);
   element('again').focus();
 };
@@ -93,6 +98,16 @@ acceptRecordings(document.body, page.replayFailed);
 const letGoOfButtons = driveButtons(document.querySelectorAll('.drive'), (key) => {
   if (running()) Module._skid_press_key(key);
 });
+
+// A pad seen goes to the game; once the game has let go of the last one, the page looks out again.
+const pads = watchPads(() => {
+  page.padsInUse = true;
+  Module._skid_take_pads(page.program);
+});
+page.padsGone = () => {
+  page.padsInUse = false;
+  pads.start();
+};
 
 // A hidden page stops the game's clock, and its sound, until it shows again.
 document.addEventListener('visibilitychange', () => {

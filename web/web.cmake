@@ -71,7 +71,7 @@ foreach(size 192 512)
 endforeach()
 
 # The page of our own beside the module.
-foreach(file index.html page.js screen_fit.js drive_buttons.js game_files.js late_files.js page_sound.js
+foreach(file index.html page.js screen_fit.js drive_buttons.js pad_watch.js game_files.js late_files.js page_sound.js
              sound_worklet.js dropped_recording.js manifest.webmanifest)
   configure_file(web/${file} ${WEB_SITE}/${file} COPYONLY)
   list(APPEND WEB_SITE_FILES "${WEB_SITE}/${file}")

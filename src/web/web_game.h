@@ -37,6 +37,8 @@ class WebGame {
   // The page was hidden or shown again: the game's clock stops meanwhile.
   void setHidden(bool hidden);
   bool hidden() const { return hidden_; }
+  // The page has seen a gamepad.
+  void takePads() { input_.takePads(); }
 
   // For the page's read-only hook; the reference stays valid until the next call.
   const char* read(const char* ref);

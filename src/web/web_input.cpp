@@ -1,5 +1,7 @@
 #include "web/web_input.h"
 
+#include <emscripten.h>
+
 #include "app/app.h"
 #include "app/input.h"
 #include "input/key_codes.h"
@@ -7,15 +9,19 @@
 
 namespace skid {
 
+namespace {
+
+EM_JS(void, page_pads_gone, (), { Module.skidPage.padsGone(); });
+
+}  // namespace
+
 // The browser does not tell its keyboard's repeat: held pads repeat as most desktops repeat keys.
 WebInput::WebInput(App& app, BrowserDesktop& desktop)
     : app_(app),
       desktop_(desktop),
       pointer_(app, app.form1Window()),
       pads_(kUsualKeyRepeat, [this](int32_t key) { playerKey(app_, app_.form1Window(), key); }),
-      sdlPads_(pads_) {
-  sdlPads_.start();
-}
+      sdlPads_(pads_) {}
 
 void WebInput::handle(const SDL_Event& e, int64_t nowUs) {
   Window& main = app_.form1Window();
@@ -48,8 +54,20 @@ void WebInput::handle(const SDL_Event& e, int64_t nowUs) {
     case SDL_TEXTINPUT:
       typeText(main, e.text.text);
       break;
-    default: sdlPads_.handle(e, nowUs); break;
+    default: pad(e, nowUs); break;
   }
+}
+
+void WebInput::takePads() {
+  if (!padsTaken_) padsTaken_ = sdlPads_.start();
+}
+
+// SDL's pad input stops once it has let go of the last pad, which stops the browser's polling.
+void WebInput::pad(const SDL_Event& e, int64_t nowUs) {
+  if (!sdlPads_.handle(e, nowUs) || e.type != SDL_CONTROLLERDEVICEREMOVED || sdlPads_.anyOpen()) return;
+  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  padsTaken_ = false;
+  page_pads_gone();
 }
 
 // The main window takes the keys whatever the pointer does: the page shows no other program.

@@ -138,6 +138,11 @@ EMSCRIPTEN_KEEPALIVE const char* skid_read(Program* p, const char* ref) { return
 // Where a player clicks control NAME: "x y" in screen pixels ("" for an unknown control).
 EMSCRIPTEN_KEEPALIVE const char* skid_centre(Program* p, const char* ref) { return p->game->centreOf(ref); }
 
+// The page has seen a gamepad: the game's pad input starts.
+EMSCRIPTEN_KEEPALIVE void skid_take_pads(Program* p) {
+  if (p->app->running()) p->game->takePads();
+}
+
 // The page changed size.
 EMSCRIPTEN_KEEPALIVE void skid_wake(Program* p) { wakeAt(*p, emscripten_get_now()); }
 

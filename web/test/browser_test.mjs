@@ -136,11 +136,18 @@ async function playerSession(session) {
     check(Math.sign(after - before) === direction, `"${caption}" held for 1 s: v1.Left ${before} -> ${after}`);
   }
 
-  // Without Insert: the Right arrow, and a gamepad's d-pad, drive forward too.
+  // Without Insert: the Right arrow, and a gamepad's d-pad, drive forward too; a pad pulled out and
+  // plugged in again drives again.
   const kDpadRight = 15;
+  const padAgain = async () => {
+    await game.pullOutPad();
+    await game.plugInPad();
+    await game.holdPad(kDpadRight, 1000);
+  };
   await game.plugInPad();
   for (const [what, hold] of [['the Right arrow', () => game.holdKey('ArrowRight', 1000)],
-                              ["a gamepad's d-pad right", () => game.holdPad(kDpadRight, 1000)]]) {
+                              ["a gamepad's d-pad right", () => game.holdPad(kDpadRight, 1000)],
+                              ['the d-pad of a gamepad plugged in again', padAgain]]) {
     const before = await game.read('v1.Left');
     await hold();
     const after = await game.read('v1.Left');

@@ -23,20 +23,21 @@ export const kScreens = {
 };
 
 // The browser under test has no gamepad: a stand-in with the standard layout that the page's Gamepad
-// API reports once the test plugs it in (window.testPad).
+// API reports once the test plugs it in, until it pulls it out (window.testPad).
 function standInGamepad() {
   const button = (down) => ({ pressed: down, touched: down, value: down ? 1 : 0 });
-  const pad = { id: 'Stand-in pad (STANDARD GAMEPAD)', index: 0, connected: true, mapping: 'standard',
+  const pad = { id: 'Stand-in pad (STANDARD GAMEPAD)', index: 0, connected: false, mapping: 'standard',
                 timestamp: 0, axes: [0, 0, 0, 0], buttons: Array.from({ length: 17 }, () => button(false)) };
-  let plugged = false;
-  navigator.getGamepads = () => [plugged ? pad : null];
+  navigator.getGamepads = () => [pad.connected ? pad : null];
+  const plug = (connected) => {
+    pad.connected = connected;
+    const e = new Event(connected ? 'gamepadconnected' : 'gamepaddisconnected');
+    Object.defineProperty(e, 'gamepad', { value: pad });
+    window.dispatchEvent(e);
+  };
   window.testPad = {
-    plugIn() {
-      plugged = true;
-      const e = new Event('gamepadconnected');
-      Object.defineProperty(e, 'gamepad', { value: pad });
-      window.dispatchEvent(e);
-    },
+    plugIn: () => plug(true),
+    pullOut: () => plug(false),
     set(index, down) {
       pad.buttons[index] = button(down);
       pad.timestamp += 1;
@@ -110,10 +111,18 @@ export class GamePage {
     await this.page.keyboard.up(key);
   }
 
-  // The stand-in gamepad is plugged in; the game hears of it within a frame.
+  // The stand-in gamepad is plugged in; the page sees it within the seconds it looks out for pads
+  // (web/pad_watch.js), and the game hears of it within a frame.
   async plugInPad() {
     await this.page.evaluate(() => window.testPad.plugIn());
+    await this.page.waitForFunction(() => Module.skidPage.padsInUse, null, { timeout: 10000 });
     await this.page.waitForTimeout(100);
+  }
+
+  // The stand-in gamepad is pulled out: the game lets go of it and the page looks out for pads again.
+  async pullOutPad() {
+    await this.page.evaluate(() => window.testPad.pullOut());
+    await this.page.waitForFunction(() => !Module.skidPage.padsInUse, null, { timeout: 5000 });
   }
 
   // Button `index` of the stand-in gamepad (standard layout: 15 is the d-pad's right) held for `ms`.
