@@ -7,9 +7,10 @@
 // by then, so the music keeps in step with the game's own timers. While the page is hidden the
 // game's clock stands still, and so does the sound.
 const kStartingEvents = ['pointerup', 'touchend', 'click', 'keydown'];
-// The sounds are music and one effect: a tenth of a second of delay costs nothing, and the longer
-// buffers it allows wake the browser's audio a fraction as often.
-const kLatencySeconds = 0.1;
+// The sounds are music and one effect: a quarter of a second of delay costs nothing, and the longer
+// buffers it allows wake the browser's audio a fraction as often (at the menu, with the music
+// playing, Chromium took 1.8 % of a core at a tenth of a second, 1.35 % at a quarter).
+const kLatencySeconds = 0.25;
 
 export class PageSound {
   // `rate`: the rate of the samples the game hands over.
