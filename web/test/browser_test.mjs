@@ -179,7 +179,8 @@ async function smallDenseScreen(session) {
   await game.until('BitBtn33.Visible', 'v === true', 'Skip Intro');
   await game.until('Form3.Visible', 'v === false', 'the scaling window to go');
   await game.click('BitBtn33');
-  await game.until('menu.Visible', 'v === true', 'the main menu');
+  // The menu stands under the intro's panel all along: the intro is gone once its panel is.
+  await game.until('Panel16.Visible', 'v === false', 'the main menu');
   check(await game.read('Form1.HorzScrollBar.Visible') === false, 'a scroll bar on a fitted screen');
 
   // Options: "bs Single", OK: the maximized window now has a caption bar.

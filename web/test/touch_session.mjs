@@ -17,7 +17,7 @@ export async function touchSession(session, screen, shot) {
   await game.until('BitBtn33.Visible', 'v === true', 'Skip Intro');
   await game.until('Form3.Visible', 'v === false', 'the scaling window to go');
   await game.tap('BitBtn33');  // Skip Intro
-  await game.until('menu.Visible', 'v === true', 'the main menu after a tap on Skip Intro');
+  await game.until('Panel16.Visible', 'v === false', 'the main menu after a tap on Skip Intro');
   // The first tap starts the sound, on the browser's audio thread.
   await game.page.waitForFunction(() => Module.skidPage.sound.context?.state === 'running' &&
                                         Module.skidPage.sound.output === 'worklet', null, { timeout: 5000 })
