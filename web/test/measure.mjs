@@ -4,12 +4,15 @@
 //   - the time from opening the page to that picture;
 //   - the CPU share of every process of the browser (from /proc) at the idle main menu and in a race
 //     with Insert held, and the native game's share in the same run, on a screen of the same size,
-//     the two taking turns round by round so that a busy spell of the machine falls on both;
+//     the two taking turns round by round so that a busy spell of the machine falls on both; beside
+//     it its X server's share, the work of putting its pictures on the screen that the browser's GPU
+//     process does for the page;
 //   - Lighthouse's scores, as a phone and as a desktop (medians of three runs).
 //
 //   node web/test/measure.mjs --site DIR --native NATIVE_BUILD [--seconds 20] [--rounds 3]
 import { readdirSync, statSync } from 'node:fs';
 import { join } from 'node:path';
+import { setTimeout as sleep } from 'node:timers/promises';
 import { parseArgs } from 'node:util';
 import { serve } from '../serve.mjs';
 import { lighthouseScores } from './lighthouse.mjs';
@@ -34,12 +37,17 @@ const browserRoot = () => childOf(process.pid, 'chromium');
 
 async function nativeRound() {
   const game = await NativeGame.start(options.native, `${kScreen.width}x${kScreen.height}`);
+  // The game's share and its X server's over the same span.
+  const shares = async () => {
+    const [own, x] = await Promise.all([game.pid, game.serverPid].map((pid) => treeShare(pid, () => sleep(seconds * 1000))));
+    return { total: own.total, xServer: x.total };
+  };
   try {
     await game.toMenu();
-    const menu = await treeShare(game.pid, () => new Promise((r) => setTimeout(r, seconds * 1000)));
+    const menu = await shares();
     await game.toRace();
-    await new Promise((r) => setTimeout(r, 1000));
-    const race = await treeShare(game.pid, () => new Promise((r) => setTimeout(r, seconds * 1000)));
+    await sleep(1000);
+    const race = await shares();
     return { menu, race };
   } finally {
     await game.close();
@@ -114,10 +122,12 @@ console.log(`page open to the first picture: ${median(rounds.map((r) => r.web.fi
 console.log(`CPU, % of one core over ${seconds} s, medians of ${rounds.length} rounds, the same ${kScreen.width} x ${kScreen.height} screen:`);
 for (const part of ['menu', 'race']) {
   const native = median(rounds.map((r) => r.native[part].total)), web = median(rounds.map((r) => r.web[part].total));
+  const xServer = median(rounds.map((r) => r.native[part].xServer));
   const kinds = Object.keys(rounds[0].web[part].byKind)
     .map((kind) => [kind, median(rounds.map((r) => r.web[part].byKind[kind] ?? 0))]).filter(([, share]) => share >= 0.05)
     .sort((a, b) => b[1] - a[1]).map(([kind, share]) => `${kKinds[kind] ?? kind} ${share.toFixed(1)}`).join(', ');
-  console.log(`  ${part}: native ${native.toFixed(2)}, browser ${web.toFixed(2)} (${kinds}): ${(web / native).toFixed(1)} x the native game`);
+  console.log(`  ${part}: native ${native.toFixed(2)} (its X server ${xServer.toFixed(2)}), browser ${web.toFixed(2)} (${kinds}):` +
+              ` ${(web / native).toFixed(1)} x the native game, ${(web / (native + xServer)).toFixed(1)} x the game and its X server`);
 }
 for (const [form, s] of Object.entries(scores)) {
   console.log(`Lighthouse as a ${form}: performance ${s.performance} (runs: ${s.performances.join(', ')}), accessibility ${s.accessibility},` +

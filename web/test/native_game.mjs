@@ -35,6 +35,7 @@ export class NativeGame {
   }
 
   get pid() { return this.game.pid; }
+  get serverPid() { return this.server.pid; }
 
   xdotool(...args) { return execFileSync('xdotool', args, { env: this.env, encoding: 'utf8' }); }
 
