@@ -28,7 +28,6 @@ click BitBtn15
 screenshot $work/start-panel.png
 SCRIPT
 
-main_window() { xdotool search --name '^Skidmoor$' 2>/dev/null | head -n 1; }
 # The window shows the screenshot FILE, or the given rectangle of it.
 shows() {
   file=$1

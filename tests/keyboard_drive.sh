@@ -26,7 +26,6 @@ hold Insert 1000
 screenshot $work/driven.png
 SCRIPT
 
-main_window() { xdotool search --name '^Skidmoor$' 2>/dev/null | head -n 1; }
 # The window shows the screenshot FILE, or the given rectangle of it (picture pixels, menu bar included).
 shows() {
   file=$1

@@ -102,7 +102,6 @@ wait 600
 screenshot Form3 $work/scaling.png
 SCRIPT
 
-main_window() { xdotool search --name '^Skidmoor$' 2>/dev/null | head -n 1; }
 # The main window's client area as WxH+X+Y.
 client_of() {
   id=$(main_window) && [ -n "$id" ] && xwininfo -id "$id" |

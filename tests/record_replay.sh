@@ -17,14 +17,11 @@ fail() {
 
 . "$(dirname "$0")/await.sh"
 
-main_window() { xdotool search --name '^Skidmoor$' 2>/dev/null | head -n 1; }
-size_of() { xwininfo -id "$1" | awk '/Width:/{w=$NF} /Height:/{h=$NF} END{print w "x" h}'; }
-maximized() { id=$(main_window) && [ -n "$id" ] && [ "$(size_of "$id")" = "1280x1024" ]; }
 hold() { xdotool key --delay 33 --repeat "$2" "$1"; }
 
 "$game" --record "$work/session.scn" &
 pid=$!
-await maximized || fail "the intro never maximized the main window"
+await main_window_sized 1280x1024 || fail "the intro never maximized the main window"
 sleep 8.5                          # past the intro: the main menu
 xdotool mousemove 529 331 click 1  # Training
 sleep 0.3

@@ -13,9 +13,6 @@ fail() {
 
 . "$(dirname "$0")/await.sh"
 
-main_window() { xdotool search --name '^Skidmoor$' 2>/dev/null | head -n 1; }
-size_of() { xwininfo -id "$1" | awk '/Width:/{w=$NF} /Height:/{h=$NF} END{print w "x" h}'; }
-maximized() { id=$(main_window) && [ -n "$id" ] && [ "$(size_of "$id")" = "800x600" ]; }
 running() { kill -0 "$pid" 2>/dev/null || fail "the game ended before $1"; }
 
 # A click at a pixel of the window (the menu bar is the top 19 rows), then time for the game to answer.
@@ -26,7 +23,7 @@ click() {
 
 "$game" &
 pid=$!
-await maximized || fail "the intro never maximized the main window"
+await main_window_sized 800x600 || fail "the intro never maximized the main window"
 sleep 0.5
 
 # The client area is 783 x 564: 800 x 581 below the menu bar, less the two 17-pixel bars.

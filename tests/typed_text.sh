@@ -19,9 +19,6 @@ fail() {
 
 . "$(dirname "$0")/await.sh"
 
-main_window() { xdotool search --name '^Skidmoor$' 2>/dev/null | head -n 1; }
-size_of() { xwininfo -id "$1" | awk '/Width:/{w=$NF} /Height:/{h=$NF} END{print w "x" h}'; }
-maximized() { id=$(main_window) && [ -n "$id" ] && [ "$(size_of "$id")" = "1280x1024" ]; }
 tabs() { xdotool key --delay 40 --repeat "$1" Tab; }
 
 # US international: the apostrophe key is a dead acute, Right Alt the third level (Right Alt and 5: the euro).
@@ -30,7 +27,7 @@ export LC_ALL=C.UTF-8
 unset XMODIFIERS XCOMPOSEFILE
 "$game" --record "$work/session.scn" &
 pid=$!
-await maximized || fail "the intro never maximized the main window"
+await main_window_sized 1280x1024 || fail "the intro never maximized the main window"
 sleep 8.5                          # past the intro: the main menu
 tabs 3 && xdotool key space        # Option:
 sleep 0.3

@@ -33,7 +33,6 @@ box() {
   done
 }
 has_box() { [ -n "$(box)" ]; }
-main_window() { xdotool search --name '^Skidmoor$' 2>/dev/null | head -n 1; }
 main_covers_screen() { xwininfo -id "$(main_window)" | grep -q "Width: 1280"; }
 gone() { ! kill -0 "$pid" 2>/dev/null; }
 ends_with() {
