@@ -1,10 +1,12 @@
-// What one frame of a race costs the main window's kept picture: the car driven from the start with
-// Insert held, as the keyboard repeats it, on a 1280 x 1024 screen, one frame after every base tick
-// as the game loop presents them. Only the frame's update is timed, not the ticks that move the race.
+// What one frame of a race costs the main window: finding what changed and painting it, a strip at
+// a time, as the window sends it to the screen (the sending itself left out). The car is driven from
+// the start with Insert held, as the keyboard repeats it, on a 1280 x 1024 screen, one frame after
+// every base tick as the game loop presents them. Only the frame is timed, not the ticks that move
+// the race.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <vector>
+#include <cstdint>
 
 #include "app/input.h"
 #include "app/keys.h"
@@ -22,8 +24,10 @@ constexpr int64_t kIntroMs = 12100;
 
 // One timed frame. Out of line, so that a profiler can count these calls alone:
 // valgrind --tool=callgrind --toggle-collect='*raceFrame*' bench/skid-bench --benchmark_filter=RaceFrame
-[[gnu::noinline]] std::vector<skid::Rect> raceFrame(skid::Frame& frame, const skid::Window& window) {
-  return frame.update(window);
+[[gnu::noinline]] void raceFrame(skid::Frame& frame, const skid::Window& window) {
+  for (const skid::Rect& area : frame.update(window))
+    frame.paintStrips(window, area, skid::Frame::kStripPixels,
+                      [](const uint32_t* pixels, const skid::Rect&) { benchmark::DoNotOptimize(pixels); });
 }
 
 void RaceFrame(benchmark::State& state) {
@@ -32,7 +36,7 @@ void RaceFrame(benchmark::State& state) {
     skid::Window& w = session.window1();
     session.waitMs(kIntroMs);
     skid::Frame frame;
-    frame.update(w);  // the main menu, as the window showed it
+    frame.update(w);  // the main menu, as the window showed it: the screen holds its pixels
     skid::clickControl(session.app(), *w.find("BitBtn15"));  // Training
     skid::clickControl(session.app(), *w.find("BitBtn17"));  // Start
     double seconds = 0;
@@ -40,7 +44,7 @@ void RaceFrame(benchmark::State& state) {
       if (i % 2 == 0) skid::playerKey(session.app(), w, skid::keys::Insert);
       session.waitUs(skid::Scheduler::kDefaultBaseTickUs);
       const auto start = std::chrono::steady_clock::now();
-      benchmark::DoNotOptimize(raceFrame(frame, w));
+      raceFrame(frame, w);
       seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     state.SetIterationTime(seconds / kFramesPerRace);

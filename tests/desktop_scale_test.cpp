@@ -64,23 +64,30 @@ TEST(PixelScale, EveryDevicePixelMapsToTheBlockHoldingIt) {
 }
 
 // A repaint of a few areas must show exactly what enlarging the whole picture shows, whatever the
-// areas' edges cut through the blocks.
+// areas' edges cut through the blocks, from only the logical pixels under each area.
 TEST(Enlarge, PiecesMatchTheWholeEnlargedPicture) {
   Pixmap picture(5, 4);
   for (size_t i = 0; i < picture.pixels.size(); ++i) picture.pixels[i] = 0xFF000000u | uint32_t(i * 0x0A0B0C);
   for (const int n : {1, 2, 3}) {
     const PixelScale scale{n};
     const Rect whole = scale.toDevice(Rect{0, 0, picture.width, picture.height});
+    EXPECT_EQ(logicalUnder(scale, whole), (Rect{0, 0, picture.width, picture.height})) << n;
     std::vector<uint32_t> full(size_t(whole.w * whole.h));
-    enlarge(picture, scale, whole, full.data(), size_t(whole.w));
+    enlarge(picture.pixels.data(), size_t(picture.width), scale, whole, full.data(), size_t(whole.w));
     for (int64_t y = 0; y < whole.h; ++y)
       for (int64_t x = 0; x < whole.w; ++x)
         ASSERT_EQ(full[size_t(y * whole.w + x)], picture.at(int(x / n), int(y / n))) << n << ": " << x << "," << y;
 
     for (const Rect piece : {Rect{1, 1, whole.w - 2, whole.h - 2}, Rect{whole.w - 1, 0, 1, whole.h}, Rect{n, n, n, 1}}) {
+      // The pixels under the piece alone, in a buffer of their own as a strip holds them.
+      const Rect under = logicalUnder(scale, piece);
+      ASSERT_TRUE(Rect({0, 0, picture.width, picture.height}).contains(under)) << n;
+      std::vector<uint32_t> logical;
+      for (int64_t y = under.y; y < under.bottom(); ++y)
+        for (int64_t x = under.x; x < under.right(); ++x) logical.push_back(picture.at(int(x), int(y)));
       const size_t stride = size_t(piece.w) + 3;  // rows further apart than the piece is wide
       std::vector<uint32_t> out(stride * size_t(piece.h), 0);
-      enlarge(picture, scale, piece, out.data(), stride);
+      enlarge(logical.data(), size_t(under.w), scale, piece, out.data(), stride);
       for (int64_t y = 0; y < piece.h; ++y)
         for (int64_t x = 0; x < int64_t(stride); ++x)
           ASSERT_EQ(out[size_t(y) * stride + size_t(x)], x < piece.w ? full[size_t((piece.y + y) * whole.w + piece.x + x)] : 0u)

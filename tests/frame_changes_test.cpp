@@ -1,6 +1,7 @@
-// The kept picture repaints only the controls that moved, came, went or say they changed. Whatever
-// changes, the next frame must show exactly what a whole new picture shows: a change the frame is
-// not told about leaves stale pixels on the screen.
+// A frame repaints only the controls that moved, came, went or say they changed. Whatever changes,
+// the screen must then show exactly what a whole new picture shows: a change the frame is not told
+// about leaves stale pixels on the screen. The frame paints an area in pieces, anywhere in any
+// target, and each piece must be what the whole picture holds there.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,6 +15,7 @@
 #include "input/player_keys.h"
 #include "paint/frame.h"
 #include "paint/painter.h"
+#include "frame_screen.h"
 #include "place_control.h"
 #include "screens_player.h"
 
@@ -33,9 +35,10 @@ struct Change {
 class FrameChanges : public ::testing::Test {
  protected:
   Window window{"Test"};
-  Frame frame;
+  FrameScreen shown;
 
   void SetUp() override {
+    shown.stripPixels = 100;  // a strip of one row across the window, of a few down a control
     window.setClientSize(200, 150);
     auto& root = window.add(std::make_unique<MenuItem>(window, "Menu"), nullptr);
     window.setMenu(&root);
@@ -55,7 +58,7 @@ class FrameChanges : public ::testing::Test {
     add<Button>("Go", nullptr, 0, 102, 60, 16).setText("Go");
     add<Panel>("Far", nullptr, 360, 0, 40, 40).setColor(kYellow);
     add<Panel>("Spare", nullptr, 210, 0, 10, 10);
-    frame.update(window);
+    shown.show(window);
   }
 
   template <class T>
@@ -100,32 +103,51 @@ TEST_F(FrameChanges, EachShowsInTheNextFrameAsAWholeRepaintWould) {
       {"client size", [&] { window.setClientSize(190, 140); }},
   };
   for (const auto& [what, change] : changes) {
-    const Pixmap before = frame.picture();
+    const Pixmap before = shown.screen;
     change();
-    frame.update(window);
-    EXPECT_NE(frame.picture().pixels, before.pixels) << what << " shows nothing: the case tests nothing";
-    EXPECT_EQ(frame.picture().pixels, paintWindow(window).pixels) << what;
+    shown.show(window);
+    EXPECT_NE(shown.screen.pixels, before.pixels) << what << " shows nothing: the case tests nothing";
+    EXPECT_EQ(shown.screen.pixels, paintWindow(window).pixels) << what;
   }
 }
 
 TEST_F(FrameChanges, ThatCannotShowRepaintNothing) {
   the("Spare").setBounds(0, 0, 200, 150);
-  frame.update(window);
+  shown.show(window);
   const Change changes[] = {
       {"sprite moved under a covering panel", [&] { the("Car").setLeft(9); }},
       {"label text under a covering panel", [&] { the("Score").setText("99"); }},
       {"hidden panel's child restyled", [&] {
          the("Spare").setVisible(false);
-         frame.update(window);
+         shown.show(window);
          the("Inner").setVisible(false);
-         frame.update(window);
+         shown.show(window);
          the("Radio").setText("Two");
        }},
   };
   for (const auto& [what, change] : changes) {
     change();
-    EXPECT_TRUE(frame.update(window).empty()) << what;
+    EXPECT_TRUE(shown.show(window).empty()) << what;
   }
+}
+
+// Tiles that cut through text, bevels, the menu bar and the scroll bars, painted into a larger target
+// where the picture stands off its corner (as a window on the browser's screen): each must land
+// where the whole picture has it, and leave the target's pixels around the picture as they were.
+TEST_F(FrameChanges, PaintsAnyPieceWhereTheWholePictureHasIt) {
+  window.setFocus(&the("Field"));
+  shown.show(window);
+  const Pixmap whole = paintWindow(window);
+  constexpr int kLeft = 5, kTop = 3;
+  constexpr uint32_t kAround = 0xFF123456u;
+  Pixmap target(whole.width + 2 * kLeft, whole.height + 2 * kTop, kAround);
+  for (int64_t y = 0; y < whole.height; y += 7)
+    for (int64_t x = 0; x < whole.width; x += 13) shown.frame.paint(window, {x, y, 13, 7}, target, kLeft, kTop);
+  for (int y = 0; y < target.height; ++y)
+    for (int x = 0; x < target.width; ++x) {
+      const bool inside = x >= kLeft && y >= kTop && x < kLeft + whole.width && y < kTop + whole.height;
+      ASSERT_EQ(target.at(x, y), inside ? whole.at(x - kLeft, y - kTop) : kAround) << "pixel " << x << "," << y;
+    }
 }
 
 // The real game: every frame of the intro, the main menu and a race, repainted where it changed,
@@ -134,14 +156,14 @@ TEST(FrameInTheGame, FollowsTheIntroAndARaceAsAWholeRepaintWould) {
   sim::Session session(test::plainProgram());
   Window& w = session.window1();
   test::Player player(session);
-  Frame frame;
+  FrameScreen shown;
   const auto framesOf = [&](int count, const std::function<void(int)>& eachTick) {
     for (int i = 0; i < count; ++i) {
       eachTick(i);
       session.waitUs(Scheduler::kDefaultBaseTickUs);
-      frame.update(w);
+      shown.show(w);
       if (i % 8 == 7) {
-        ASSERT_EQ(frame.picture().pixels, paintWindow(w).pixels) << "frame " << i;
+        ASSERT_EQ(shown.screen.pixels, paintWindow(w).pixels) << "frame " << i;
       }
     }
   };

@@ -11,6 +11,7 @@
 #include "app/window.h"
 #include "paint/frame.h"
 #include "paint/painter.h"
+#include "frame_screen.h"
 #include "place_control.h"
 
 namespace skid {
@@ -188,12 +189,12 @@ TEST_F(Painter, AFrameUpdatedAfterEachChangeMatchesAWholeRepaint) {
       {"window colour", [&] { window.setColor(colors::Black); }},
       {"client size", [&] { window.setClientSize(60, 40); }},
   };
-  Frame frame;
-  frame.update(window);
+  FrameScreen shown;
+  shown.show(window);
   for (const auto& [what, change] : changes) {
     change();
-    EXPECT_FALSE(frame.update(window).empty()) << what;
-    EXPECT_EQ(frame.picture().pixels, paintWindow(window).pixels) << what;
+    EXPECT_FALSE(shown.show(window).empty()) << what;
+    EXPECT_EQ(shown.screen.pixels, paintWindow(window).pixels) << what;
   }
 }
 

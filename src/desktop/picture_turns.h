@@ -1,9 +1,7 @@
-// The game's windows take turns holding a picture. Each window keeps its picture from one frame to
-// the next, so that a frame repaints only what changed; but a picture of the whole screen is the
-// largest thing the game holds, and the intro shows both windows full screen for a moment. So the
-// window about to paint has the window that painted before it let go of its picture: the X server
-// goes on showing that window, which paints whole when it changes again. Only the main window
-// changes during play, and it keeps its picture throughout.
+// The game's windows take turns painting: the window about to paint has the window that painted
+// before it forget what it showed (Frame::release), and that window paints whole when it changes
+// again. No window keeps a picture any more, so what a window forgets is only where its controls
+// stood; only the main window changes during play, and it keeps its turn throughout.
 #pragma once
 
 namespace skid {
@@ -12,7 +10,7 @@ class Frame;
 
 class PictureTurns {
  public:
-  // Before `frame` paints into its picture.
+  // Before `frame` finds what to paint.
   void painting(Frame& frame);
 
  private:

@@ -2,7 +2,8 @@
 //   1. Opening: the stored place, caption and icon
 //   2. The model's window properties applied to the real window, through the window manager if one runs
 //   3. What the desktop does to the window, told back to the model; the cursor over it
-//   4. Showing the picture: only the areas that changed, enlarged on a high-density desktop
+//   4. Showing the picture: only the areas that changed, painted a strip at a time, enlarged on a
+//      high-density desktop
 #include "desktop/sdl_window.h"
 
 #include <algorithm>
@@ -392,16 +393,11 @@ void SdlWindow::keepBackgroundAWhile() {
   if (now >= backgroundDropNs_) dropBackground();
 }
 
-// Enlarged rows go out a strip at a time, so that no enlarged copy of the picture is ever kept; a
-// strip below glibc's threshold for a mapping of its own (128 KiB) costs no system calls.
-constexpr int64_t kStripPixels = 16 * 1024;
-
 void SdlWindow::show(const std::vector<Rect>& areas) {
   surface_ = upload_ ? nullptr : SDL_GetWindowSurface(window_);
   if (!upload_ && !surface_)
     throw std::runtime_error("cannot show the window " + model_->caption + ": " + SDL_GetError());
-  const Pixmap& picture = frame_.picture();
-  const Rect whole{0, 0, picture.width, picture.height};
+  const Rect whole = frame_.whole();
   const Rect shown = scale_.toDevice(whole);
   int w = 0, h = 0;
   if (surface_) w = surface_->w, h = surface_->h;
@@ -418,22 +414,29 @@ void SdlWindow::show(const std::vector<Rect>& areas) {
   for (const Rect& area : areas) {
     const Rect d = scale_.toDevice(area).intersect(shown).intersect(window);
     if (d.empty()) continue;
-    if (scale_.n == 1) {
-      put(picture.pixels.data() + d.y * picture.width + d.x, size_t(picture.width), d);
-    } else {
-      const int64_t rows = std::max<int64_t>(1, kStripPixels / d.w);
-      std::vector<uint32_t> strip(size_t(std::min(rows, d.h) * d.w));
-      for (int64_t y = d.y; y < d.bottom(); y += rows) {
-        const Rect part{d.x, y, d.w, std::min(rows, d.bottom() - y)};
-        enlarge(picture, scale_, part, strip.data(), size_t(d.w));
-        put(strip.data(), size_t(d.w), part);
-      }
-    }
+    showArea(d);
     sent.push_back({int(d.x), int(d.y), int(d.w), int(d.h)});
   }
   if (upload_) upload_->flush();
   else if (everything) SDL_UpdateWindowSurface(window_);
   else if (!sent.empty()) SDL_UpdateWindowSurfaceRects(window_, sent.data(), int(sent.size()));
+}
+
+// Each strip goes out as soon as it is painted, so the window's pixels are never all held at once.
+// On a high-density desktop a strip holds the logical pixels under the device ones, enlarged into a
+// second strip of the same size as the first one would be.
+void SdlWindow::showArea(const Rect& device) {
+  if (scale_.n == 1)
+    return frame_.paintStrips(*model_, device, Frame::kStripPixels,
+                              [this](const uint32_t* pixels, const Rect& part) { put(pixels, size_t(part.w), part); });
+  std::vector<uint32_t> enlarged;
+  frame_.paintStrips(*model_, logicalUnder(scale_, device), Frame::kStripPixels / (int64_t(scale_.n) * scale_.n),
+                     [&](const uint32_t* pixels, const Rect& part) {
+                       const Rect rows = scale_.toDevice(part).intersect(device);
+                       enlarged.resize(size_t(rows.w * rows.h));
+                       enlarge(pixels, size_t(part.w), scale_, rows, enlarged.data(), size_t(rows.w));
+                       put(enlarged.data(), size_t(rows.w), rows);
+                     });
 }
 
 void SdlWindow::put(const uint32_t* pixels, size_t stride, const Rect& d) {

@@ -6,8 +6,10 @@
 // itself when a maximize is not granted in time; with none, it places and sizes the window itself.
 // A window shows painted from its first moment; one that opens minimized maps once restored, and
 // one the player did not open takes no keyboard focus. On a high-density desktop the model's pixels
-// are logical ones, each shown as an N x N block of the real window's device pixels. The windows
-// take turns holding a picture (picture_turns.h).
+// are logical ones, each shown as an N x N block of the real window's device pixels. The window keeps
+// no picture of itself: the X server (or SDL's window surface) keeps what it was sent, and each
+// change is painted a strip at a time and sent at once. The windows take turns painting
+// (picture_turns.h).
 #pragma once
 #include <SDL.h>
 
@@ -86,6 +88,7 @@ class SdlWindow final : public WindowHost {
   void followRealSize();
   void tellModel(WindowState state);
   void show(const std::vector<Rect>& areas);
+  void showArea(const Rect& device);
   void put(const uint32_t* pixels, size_t stride, const Rect& device);
   void fill(const Rect& device, uint32_t pixel);
   Place onDesktop(const Place& logical) const;

@@ -33,8 +33,8 @@ uint32_t shade(char letter) {
   }
 }
 
-Canvas::Canvas(Pixmap& target, int64_t originY)
-    : target_(&target), originY_(originY), clip_{0, -originY, target.width, target.height} {}
+Canvas::Canvas(Pixmap& target, int64_t originX, int64_t originY)
+    : target_(&target), originX_(originX), originY_(originY), clip_{-originX, -originY, target.width, target.height} {}
 
 Canvas Canvas::within(const Rect& r) const {
   Canvas c = *this;
@@ -45,7 +45,7 @@ Canvas Canvas::within(const Rect& r) const {
 void Canvas::fill(const Rect& r, uint32_t pixel) const {
   const Rect a = clip_.intersect(r);
   if (a.empty()) return;
-  for (int64_t y = a.y; y < a.bottom(); ++y) std::fill_n(row(y) + a.x, a.w, pixel);
+  for (int64_t y = a.y; y < a.bottom(); ++y) std::fill_n(at(a.x, y), a.w, pixel);
 }
 
 void Canvas::bevel(const Rect& r, std::string_view rings) const {
@@ -66,24 +66,26 @@ void Canvas::art(const char* const* rows, int count, int64_t x, int64_t y, char 
     for (int i = 0; rows[j][i]; ++i) {
       const int64_t px = x + i;
       const uint32_t p = shade(rows[j][i]) && ink ? shade(ink) : shade(rows[j][i]);
-      if (p && px >= clip_.x && px < clip_.right()) row(py)[px] = p;
+      if (p && px >= clip_.x && px < clip_.right()) *at(px, py) = p;
     }
   }
 }
 
 void Canvas::checker(const Rect& r, uint32_t a, uint32_t b) const {
   const Rect c = clip_.intersect(r);
+  if (c.empty()) return;
   for (int64_t y = c.y; y < c.bottom(); ++y) {
-    uint32_t* p = row(y);
-    for (int64_t x = c.x; x < c.right(); ++x) p[x] = ((x + y) & 1) ? b : a;
+    uint32_t* p = at(c.x, y);
+    for (int64_t x = c.x; x < c.right(); ++x) *p++ = ((x + y) & 1) ? b : a;
   }
 }
 
 void Canvas::picture(const Pixmap& p, int64_t x, int64_t y) const {
   const Rect c = clip_.intersect({x, y, p.width, p.height});
+  if (c.empty()) return;
   for (int64_t py = c.y; py < c.bottom(); ++py) {
     const uint32_t* src = p.pixels.data() + (py - y) * p.width + (c.x - x);
-    uint32_t* dst = row(py) + c.x;
+    uint32_t* dst = at(c.x, py);
     for (int64_t i = 0; i < c.w; ++i) {
       const uint32_t s = src[i], a = s >> 24;
       if (a == 255) dst[i] = s;
@@ -94,9 +96,10 @@ void Canvas::picture(const Pixmap& p, int64_t x, int64_t y) const {
 
 void Canvas::text(const fonts::TextMask& m, int64_t x, int64_t y, uint32_t pixel) const {
   const Rect c = clip_.intersect({x, y, m.width, m.height});
+  if (c.empty()) return;
   for (int64_t py = c.y; py < c.bottom(); ++py) {
     const uint8_t* src = m.alpha.data() + (py - y) * m.width + (c.x - x);
-    uint32_t* dst = row(py) + c.x;
+    uint32_t* dst = at(c.x, py);
     for (int64_t i = 0; i < c.w; ++i) {
       const uint32_t a = src[i];
       if (a == 255) dst[i] = pixel;

@@ -51,8 +51,10 @@ uint32_t shade(char letter);
 // Drawing never changes the canvas itself, only the picture it draws into.
 class Canvas {
  public:
-  // Draws into `target`; (0, 0) lies at `originY` rows down (below the menu bar).
-  Canvas(Pixmap& target, int64_t originY = 0);
+  // Draws into `target`, whose pixel (originX, originY) is the canvas's (0, 0): a canvas may stand
+  // for a window's client area below its menu bar, or for a window of which the target holds only a
+  // strip or on which it is only a part of the screen.
+  Canvas(Pixmap& target, int64_t originX = 0, int64_t originY = 0);
 
   // The same canvas with its clip limited to `r` as well.
   Canvas within(const Rect& r) const;
@@ -73,10 +75,12 @@ class Canvas {
   void text(const fonts::TextMask& m, int64_t x, int64_t y, uint32_t pixel) const;
 
  private:
-  uint32_t* row(int64_t y) const { return target_->pixels.data() + (y + originY_) * target_->width; }
+  uint32_t* at(int64_t x, int64_t y) const {
+    return target_->pixels.data() + (y + originY_) * target_->width + (x + originX_);
+  }
 
   Pixmap* target_;
-  int64_t originY_;
+  int64_t originX_, originY_;
   Rect clip_;
 };
 

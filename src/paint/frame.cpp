@@ -47,20 +47,15 @@ std::vector<Rect> Frame::update(const Window& window) {
   visibleControls(window, labels_, scene_);
   const std::vector<Rect> changed = differences(window);
   const WindowLook look = lookOf(window);
+  const int menu = menuBarHeight(window);
+  whole_ = {0, 0, std::max(1, window.areaWidth()), std::max(1, menu + window.areaHeight())};
 
   std::vector<Rect> areas;
   if (!valid_ || look != look_ || menuBarChanged(window)) {
-    paintWhole(window);
-    areas = {{0, 0, picture_.width, picture_.height}};
+    areas = {whole_};
   } else {
-    const int menu = menuBarHeight(window);
-    const Rect whole{0, 0, picture_.width, picture_.height};
-    for (const Rect& r : joined(changed)) {
-      const Rect area = Rect{r.x, r.y + menu, r.w, r.h}.intersect(whole);
-      if (area.empty()) continue;
-      paintArea(window, scene_, picture_, area);
-      areas.push_back(area);
-    }
+    for (const Rect& r : joined(changed))
+      if (const Rect area = Rect{r.x, r.y + menu, r.w, r.h}.intersect(whole_); !area.empty()) areas.push_back(area);
   }
   look_ = look;
   seenChanges_ = window.controlChanges();
@@ -68,7 +63,11 @@ std::vector<Rect> Frame::update(const Window& window) {
   return areas;
 }
 
-// Where this scene differs from the last picture's: every control that appeared, went, moved,
+void Frame::paint(const Window& window, const Rect& area, Pixmap& target, int64_t x, int64_t y) const {
+  if (const Rect inside = area.intersect(whole_); !inside.empty()) paintArea(window, scene_, inside, target, x, y);
+}
+
+// Where this scene differs from the last one shown: every control that appeared, went, moved,
 // changed its clip or what it stands on, or was marked changed, at both its places. Keeps where
 // each stands now for the next update.
 std::vector<Rect> Frame::differences(const Window& window) {
@@ -77,7 +76,7 @@ std::vector<Rect> Frame::differences(const Window& window) {
     if (!r.empty()) areas.push_back(r);
   };
   kept_.resize(std::max(kept_.size(), window.all().size()));
-  size_t stayed = 0;  // of the last picture's controls
+  size_t stayed = 0;  // of the last scene's controls
   for (const Placed& now : scene_) {
     Kept& kept = kept_[now.control->formIndex()];
     const Placed& before = kept.placed;
@@ -125,21 +124,7 @@ bool Frame::menuBarChanged(const Window& window) const {
   return false;
 }
 
-// Into the picture kept when the size stays; a new one only after the old one is gone, so that a
-// window never holds two.
-void Frame::paintWhole(const Window& window) {
-  const int width = std::max(1, window.areaWidth());
-  const int height = std::max(1, menuBarHeight(window) + window.areaHeight());
-  if (picture_.width != width || picture_.height != height) {
-    picture_ = Pixmap();
-    picture_ = Pixmap(width, height);
-  }
-  paintArea(window, scene_, picture_, {0, 0, width, height});
-}
-
 void Frame::release() {
-  if (!valid_ && picture_.pixels.empty()) return;  // nothing held
-  picture_ = Pixmap();
   scene_ = {};
   lastScene_ = {};
   kept_ = {};

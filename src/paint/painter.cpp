@@ -81,16 +81,18 @@ Pixmap paintWindow(const Window& window) {
   LabelSizes labels;
   std::vector<Placed> scene;
   visibleControls(window, labels, scene);
-  paintArea(window, scene, picture, {0, 0, picture.width, picture.height});
+  paintArea(window, scene, {0, 0, picture.width, picture.height}, picture, 0, 0);
   return picture;
 }
 
-void paintArea(const Window& window, const std::vector<Placed>& scene, Pixmap& picture, const Rect& area) {
+void paintArea(const Window& window, const std::vector<Placed>& scene, const Rect& area, Pixmap& target, int64_t x,
+               int64_t y) {
   const int menu = menuBarHeight(window);
-  const Canvas whole = Canvas(picture, menu).within({area.x, area.y - menu, area.w, area.h});
+  const Canvas whole = Canvas(target, x, y + menu).within({area.x, area.y - menu, area.w, area.h});
   whole.fill(whole.clip(), pixelOf(window.color()));
   // Most areas lie below the bar, whose captions would be measured and looked up for nothing.
-  if (const Rect bar{0, -menu, picture.width, menu}; bar.overlaps(whole.clip())) paintMenuBar(whole, window, bar);
+  if (const Rect bar{0, -menu, std::max(1, window.areaWidth()), menu}; bar.overlaps(whole.clip()))
+    paintMenuBar(whole, window, bar);
   const Canvas client = whole.within({0, 0, window.clientWidth(), window.clientHeight()});
   for (const Placed& p : scene)
     if (p.shown.overlaps(client.clip()))

@@ -17,10 +17,13 @@ class Window;
 
 Pixmap paintWindow(const Window& window);
 
-// Paints `area` of a window's picture (picture pixels: the menu bar's top-left is (0, 0)) and leaves
-// the rest of `picture` as it was. `scene` is the window's visibleControls() as they stand;
-// `picture` has the size paintWindow() would give it.
-void paintArea(const Window& window, const std::vector<Placed>& scene, Pixmap& picture, const Rect& area);
+// Paints `area` of a window's picture (picture pixels: the menu bar's top-left is (0, 0), and the
+// area lies within the size paintWindow() would give the picture) into `target`, whose pixel (x, y)
+// shows the picture's top-left corner, and leaves the rest of `target` as it was: the target may
+// hold the whole picture, a strip of it, or a screen the window stands on. `scene` is the window's
+// visibleControls() as they stand.
+void paintArea(const Window& window, const std::vector<Placed>& scene, const Rect& area, Pixmap& target, int64_t x,
+               int64_t y);
 
 // The height of the menu bar above the client area; 0 for a window without a menu.
 int menuBarHeight(const Window& window);

@@ -1,11 +1,10 @@
 // Index:
 //   1. Places: where each window stands on the screen, and the client area that leaves it
-//   2. The picture: the windows' own pictures and frames composed on the desktop colour
+//   2. The picture: the windows and their frames painted on the desktop colour
 //   3. The pointer: which window part lies under a point
 #include "web/browser_desktop.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "app/frame_metrics.h"
 #include "paint/painter.h"
@@ -95,7 +94,8 @@ std::vector<Rect> BrowserDesktop::update() {
   return changed;
 }
 
-// Paints `area` of the screen afresh from the bottom up: the desktop, then each window shown.
+// Paints `area` of the screen afresh from the bottom up: the desktop, then each window shown, each
+// straight into the screen's picture as its frame last found it.
 void BrowserDesktop::compose(const Rect& area) {
   const Canvas c = Canvas(screen_).within(area);
   c.fill(area, pixelOf(colors::Desktop));
@@ -105,12 +105,9 @@ void BrowserDesktop::compose(const Rect& area) {
     // A window without a colour paints no background, so what lies beneath it shows through rather
     // than a grey block (the scaling window, the one that loses its colour, has no controls).
     if (s.model->color() == colors::None) continue;
-    const Pixmap& p = s.frame.picture();
-    const Rect r = Rect{s.picture.x, s.picture.y, p.width, p.height}.intersect(s.picture).intersect(area);
-    for (int64_t y = r.y; y < r.bottom(); ++y) {
-      const uint32_t* from = p.pixels.data() + (y - s.picture.y) * p.width + (r.x - s.picture.x);
-      std::memcpy(&screen_.at(int(r.x), int(y)), from, size_t(r.w) * 4);
-    }
+    const Rect whole = s.frame.whole();
+    const Rect r = Rect{s.picture.x, s.picture.y, whole.w, whole.h}.intersect(s.picture).intersect(area);
+    s.frame.paint(*s.model, {r.x - s.picture.x, r.y - s.picture.y, r.w, r.h}, screen_, s.picture.x, s.picture.y);
   }
 }
 
