@@ -423,8 +423,8 @@ void SdlWindow::show(const std::vector<Rect>& areas) {
 }
 
 // Each strip goes out as soon as it is painted, so the window's pixels are never all held at once.
-// On a high-density desktop a strip holds the logical pixels under the device ones, enlarged into a
-// second strip of the same size as the first one would be.
+// On a high-density desktop a strip holds the logical pixels under a few rows of device pixels, and
+// those rows, enlarged from it, go out from a second strip about as large as a plain one.
 void SdlWindow::showArea(const Rect& device) {
   if (scale_.n == 1)
     return frame_.paintStrips(*model_, device, Frame::kStripPixels,
