@@ -89,6 +89,7 @@ class Game {
   void handleWindowEvent(const SDL_WindowEvent& e);
   bool onMain(uint32_t windowId) const { return main_.owns(windowId); }
   bool typing() const;
+  X11Desktop::Wake nextWake() const;
   bool presentAll();
   void key(int32_t keyWithFlags);
   void type(const std::optional<std::string>& text);
@@ -109,6 +110,7 @@ class Game {
   RealClock clock_;
   int64_t lastTick_ = 0;
   int64_t lastReadNs_ = monotonicNs();
+  bool keyRepeats_ = false;  // the desktop repeats a held key: key-downs come ever again until a key-up
   std::array<uint64_t, 2> presentedVersions_{};
   TickLog tickLog_ = TickLog::fromEnvironment();
   Recorder* recorder_;
@@ -214,11 +216,13 @@ void Game::handle(const SDL_Event& e) {
       }
       break;
     case SDL_KEYDOWN:  // auto-repeat included: each key-down counts
+      keyRepeats_ |= e.key.repeat != 0;
       if (!onMain(e.key.windowID)) break;
       if (!playerTakesOver())
         if (const int32_t code = keyCodeOf(e.key.keysym)) key(code);
       type(typedText_.keyDown());
       break;
+    case SDL_KEYUP: keyRepeats_ = false; break;
     case SDL_TEXTINPUT:
       if (onMain(e.text.windowID)) type(typedText_.sdlText(e.text.text));
       break;
@@ -290,6 +294,16 @@ int64_t Game::wakeNs() const {
   return wake;
 }
 
+// A held key's repeats come some 25 times a second, between the base ticks. While the next base tick
+// runs anyway (in a race, every one does), each repeat waits for it and shows in its picture: read
+// as it comes, each would cost a wake-up of the game, a picture and its trip to the X server of its
+// own. Everything else that comes meanwhile waits as long, a base tick at most.
+X11Desktop::Wake Game::nextWake() const {
+  const int64_t due = app_.scheduler().nextDueTick();
+  const bool tickNext = due >= 0 && due <= lastTick_ + 1;
+  return keyRepeats_ && tickNext ? X11Desktop::Wake::AtDeadline : X11Desktop::Wake::OnInput;
+}
+
 // Reads the display once and handles what SDL queued; returns whether anything was handled.
 bool Game::readInput() {
   SDL_PumpEvents();
@@ -321,7 +335,8 @@ void Game::run() {
     if (std::exchange(first, false)) sdlPads_.start();
     if (!app_.running()) break;
     // A pad's input comes from its own device, not the display: with one plugged in, every wake reads.
-    const bool read = SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || desktop_.waitForInput(wakeNs(), talked) ||
+    const bool read = SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) ||
+                      desktop_.waitForInput(wakeNs(), talked, nextWake()) ||
                       sdlPads_.anyOpen() || monotonicNs() >= lastReadNs_ + kLongestUnreadNs;
     talked = read && readInput();
   }

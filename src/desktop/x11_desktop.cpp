@@ -141,7 +141,7 @@ void X11Desktop::awaitUnframed(SDL_Window* window) const {
   for (int i = 0; i < kTries && parentOf(display_, w) != DefaultRootWindow(display_); ++i) SDL_Delay(kPauseMs);
 }
 
-bool X11Desktop::waitForInput(int64_t deadlineNs, bool talked) const {
+bool X11Desktop::waitForInput(int64_t deadlineNs, bool talked, Wake wake) const {
   if (!display_) {
     const int64_t leftNs = std::max<int64_t>(0, deadlineNs - monotonicNs());
     SDL_WaitEventTimeout(nullptr, int((leftNs + 999'999) / 1'000'000));
@@ -149,15 +149,19 @@ bool X11Desktop::waitForInput(int64_t deadlineNs, bool talked) const {
   }
   // Sends what Xlib holds and reads what arrived (one system call each at most), or, with nothing
   // said since the last read, only looks at Xlib's queue.
-  if (XEventsQueued(display_, talked ? QueuedAfterFlush : QueuedAlready) > 0) return true;
+  const bool queued = XEventsQueued(display_, talked ? QueuedAfterFlush : QueuedAlready) > 0;
+  if (queued && wake == Wake::OnInput) return true;
   pollfd connection{ConnectionNumber(display_), POLLIN, 0};
+  const nfds_t watched = wake == Wake::OnInput ? 1 : 0;
   // ppoll counts its timeout on CLOCK_MONOTONIC too, so the first wait ends at the deadline; the
   // loop only guards against a clock read a hair before it.
   for (int64_t leftNs; (leftNs = deadlineNs - monotonicNs()) > 0;) {
     const timespec timeout{time_t(leftNs / 1'000'000'000), long(leftNs % 1'000'000'000)};
-    if (ppoll(&connection, 1, &timeout, nullptr) != 0) return true;  // input, or a signal (EINTR)
+    if (ppoll(&connection, watched, &timeout, nullptr) != 0) return true;  // input, or a signal (EINTR)
   }
-  return false;
+  if (wake == Wake::OnInput) return false;
+  constexpr timespec kNow{0, 0};
+  return queued || ppoll(&connection, 1, &kNow, nullptr) != 0;
 }
 
 std::string_view X11Desktop::resources() const {

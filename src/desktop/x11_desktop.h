@@ -56,10 +56,15 @@ class X11Desktop {
   // about the window's parent of the moment: an X error if that is the dying frame.
   void awaitUnframed(SDL_Window* window) const;
 
+  // When waitForInput wakes: at input, a signal or the deadline, whichever comes first; or at the
+  // deadline (or a signal) only, input that comes meanwhile waiting for it.
+  enum class Wake { OnInput, AtDeadline };
+
   // Sleeps until the display has input, a signal arrives or the monotonic clock (CLOCK_MONOTONIC)
-  // reaches `deadlineNs`, whichever comes first, and never wakes before the deadline for nothing.
-  // Returns whether SDL should read the display: input came, or waits in Xlib's queue, or a signal
-  // came (SDL makes SIGTERM and SIGINT a quit event when it reads); false at the deadline.
+  // reaches `deadlineNs`, whichever comes first (`wake` OnInput), or until the deadline or a signal
+  // (AtDeadline), and never wakes before the deadline for nothing. Returns whether SDL should read
+  // the display: input came, or waits in Xlib's queue, or a signal came (SDL makes SIGTERM and
+  // SIGINT a quit event when it reads); false at the deadline with nothing to read.
   // `talked`: the game talked to the display since SDL last read it. Then requests may wait in
   // Xlib's buffer and events may have been read off the connection into a queue that waiting on
   // the connection does not see, so one read comes first; otherwise waiting needs no read at all.
@@ -67,7 +72,7 @@ class X11Desktop {
   // message over a second connection to its newest window (the scaling window), and when that
   // window is destroyed at exit before the X server handles the message, closing that connection
   // ends the program with an X error (BadWindow on X_SendEvent).
-  bool waitForInput(int64_t deadlineNs, bool talked) const;
+  bool waitForInput(int64_t deadlineNs, bool talked, Wake wake = Wake::OnInput) const;
 
   // The keyboard's auto-repeat as the X server sets it; empty without X11.
   std::optional<KeyRepeat> keyRepeat() const;
