@@ -5,8 +5,10 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
-#include <bit>
+#include <utility>
 #include <vector>
+
+#include "desktop/x11_xrgb_image.h"
 
 namespace skid {
 
@@ -39,7 +41,15 @@ std::unique_ptr<X11PictureUpload> X11PictureUpload::of(SDL_Window* window) {
   return std::unique_ptr<X11PictureUpload>(new X11PictureUpload(d, w, XCreateGC(d, w, 0, nullptr)));
 }
 
-X11PictureUpload::~X11PictureUpload() { XFreeGC(display_, gc_); }
+X11PictureUpload::~X11PictureUpload() {
+  ring_.reset();
+  XFreeGC(display_, gc_);
+}
+
+X11ShmRing* X11PictureUpload::ring() const {
+  if (!std::exchange(ringTried_, true)) ring_ = X11ShmRing::attach(display_);
+  return ring_.get();
+}
 
 // Xlib sends rows that lie one after another straight from our memory. The rows of an area
 // narrower than the picture it would first copy into a scratch buffer of its own, which it keeps
@@ -48,6 +58,8 @@ X11PictureUpload::~X11PictureUpload() { XFreeGC(display_, gc_); }
 constexpr int64_t kStripPixels = 16 * 1024;
 
 void X11PictureUpload::put(const uint32_t* pixels, size_t stride, const Rect& area) const {
+  if (area.w * area.h <= X11ShmRing::kLargestPicture)
+    if (X11ShmRing* shared = ring()) return shared->put(target_, gc_, pixels, stride, area);
   if (stride == size_t(area.w)) return send(pixels, area);
   const int64_t rows = std::max<int64_t>(1, kStripPixels / area.w);
   std::vector<uint32_t> strip(size_t(std::min(rows, area.h) * area.w));
@@ -59,23 +71,9 @@ void X11PictureUpload::put(const uint32_t* pixels, size_t stride, const Rect& ar
   }
 }
 
-// Xlib splits what exceeds one request, and swaps bytes itself for a server of the other byte order.
+// Xlib splits what exceeds one request.
 void X11PictureUpload::send(const uint32_t* pixels, const Rect& area) const {
-  XImage image{};
-  image.width = int(area.w);
-  image.height = int(area.h);
-  image.format = ZPixmap;
-  image.data = reinterpret_cast<char*>(const_cast<uint32_t*>(pixels));
-  image.byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
-  image.bitmap_unit = kBitsPerPixel;
-  image.bitmap_bit_order = image.byte_order;
-  image.bitmap_pad = kBitsPerPixel;
-  image.depth = kDepth;
-  image.bytes_per_line = int(area.w * int64_t(sizeof(uint32_t)));
-  image.bits_per_pixel = kBitsPerPixel;
-  image.red_mask = 0xff0000;
-  image.green_mask = 0xff00;
-  image.blue_mask = 0xff;
+  XImage image = xrgbImage(pixels, area.w, area.h);
   if (!XInitImage(&image)) return;
   XPutImage(display_, target_, gc_, &image, 0, 0, int(area.x), int(area.y), unsigned(area.w), unsigned(area.h));
 }

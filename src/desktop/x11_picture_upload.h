@@ -1,7 +1,8 @@
 // Showing a window's picture on an X11 desktop straight from the game's own memory. SDL's window
 // surface would keep a second copy of every window, as large as the window, in X shared memory, and
 // SDL 2.26 cannot free it while the window lives; sent this way, a window's pixels exist once in
-// the game, and a hidden window needs none.
+// the game, and a hidden window needs none. The small areas a frame changes go through a small ring
+// of shared memory where the server allows (x11_shm_ring.h), large ones over the connection.
 #pragma once
 #include <SDL.h>
 
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "desktop/x11_shm_ring.h"
 #include "paint/canvas.h"
 
 struct _XDisplay;  // Xlib's Display
@@ -45,11 +47,16 @@ class X11PictureUpload {
       : display_(display), window_(window), gc_(gc), target_(window) {}
 
   void send(const uint32_t* pixels, const Rect& area) const;  // rows one after another
+  X11ShmRing* ring() const;
 
   _XDisplay* display_;
   unsigned long window_;
   _XGC* gc_;
   unsigned long target_;  // where put and fill draw: the window, or its background being made
+  // Attached when the first small area comes, after the window's first picture, which it would
+  // delay by two round trips to the server.
+  mutable bool ringTried_ = false;
+  mutable std::unique_ptr<X11ShmRing> ring_;
 };
 
 }  // namespace skid
