@@ -58,7 +58,8 @@ X11ShmRing* X11PictureUpload::ring() const {
 constexpr int64_t kStripPixels = 16 * 1024;
 
 void X11PictureUpload::put(const uint32_t* pixels, size_t stride, const Rect& area) const {
-  if (area.w * area.h <= X11ShmRing::kLargestPicture)
+  // A background goes over the connection: attaching the ring would delay the window's first picture.
+  if (target_ == window_ && area.w * area.h <= X11ShmRing::kLargestPicture)
     if (X11ShmRing* shared = ring()) return shared->put(target_, gc_, pixels, stride, area);
   if (stride == size_t(area.w)) return send(pixels, area);
   const int64_t rows = std::max<int64_t>(1, kStripPixels / area.w);

@@ -53,8 +53,8 @@ class X11PictureUpload {
   unsigned long window_;
   _XGC* gc_;
   unsigned long target_;  // where put and fill draw: the window, or its background being made
-  // Attached when the first small area comes, after the window's first picture, which it would
-  // delay by two round trips to the server.
+  // Attached when the first small area of the window itself comes, after its first picture (its
+  // background), which attaching would delay by three round trips to the server.
   mutable bool ringTried_ = false;
   mutable std::unique_ptr<X11ShmRing> ring_;
 };
