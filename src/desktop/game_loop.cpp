@@ -306,6 +306,8 @@ X11Desktop::Wake Game::nextWake() const {
 
 // Reads the display once and handles what SDL queued; returns whether anything was handled.
 bool Game::readInput() {
+  // Input read at a tick's time (a held key's repeats) comes after the tick; the read takes a while.
+  deliverDueTick();
   SDL_PumpEvents();
   lastReadNs_ = monotonicNs();
   bool handled = false;

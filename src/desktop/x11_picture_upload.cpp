@@ -41,10 +41,7 @@ std::unique_ptr<X11PictureUpload> X11PictureUpload::of(SDL_Window* window) {
   return std::unique_ptr<X11PictureUpload>(new X11PictureUpload(d, w, XCreateGC(d, w, 0, nullptr)));
 }
 
-X11PictureUpload::~X11PictureUpload() {
-  ring_.reset();
-  XFreeGC(display_, gc_);
-}
+X11PictureUpload::~X11PictureUpload() { XFreeGC(display_, gc_); }
 
 X11ShmRing* X11PictureUpload::ring() const {
   if (!std::exchange(ringTried_, true)) ring_ = X11ShmRing::attach(display_);
