@@ -351,9 +351,9 @@ void Game::run() {
 
 int runGame(std::span<const Form1HandlerEntry> iconHandlers, const GameOptions& options) {
 #if defined(__GLIBC__)
-  // Window pictures and decoded sounds are large blocks that come and go (a hidden window frees its
-  // picture): each gets a mapping of its own, which freeing returns. Left to itself, glibc serves
-  // blocks up to the largest size freed so far from its heap, whose freed pages stay resident.
+  // A large block that comes and goes gets a mapping of its own, which freeing returns. Left to
+  // itself, glibc serves blocks up to the largest size freed so far from its heap, whose freed pages
+  // stay resident.
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
   // Forked before SDL starts anything: the error boxes show while the game goes on.
@@ -375,8 +375,7 @@ int runGame(std::span<const Form1HandlerEntry> iconHandlers, const GameOptions& 
     uint32_t seed = 0;
     const std::unique_ptr<SoundService> sound = openSdlSound();
     IconFileLoader icons(".");
-    PictureTurns pictures;
-    SdlWindow main(pictures), scaling(pictures);
+    SdlWindow main, scaling;
     AppConfig config;
     config.forms = &playfield::gameForms();
     config.sound = sound.get();

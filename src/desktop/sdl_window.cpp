@@ -166,7 +166,6 @@ void SdlWindow::paintBeforeMap() {
   SDL_GetWindowSize(window_, &w, &h);
   upload_->beginBackground(w, h);
   frame_.invalidate();
-  turns_.painting(frame_);
   show(frame_.update(*model_));
   upload_->endBackground();
   backgroundHeld_ = true;
@@ -376,7 +375,6 @@ void SdlWindow::present() {
   shownVersion_ = model_->version();
   if (repaintAll_) frame_.invalidate();
   repaintAll_ = false;
-  turns_.painting(frame_);
   const std::vector<Rect> areas = frame_.update(*model_);
   if (!areas.empty()) show(areas);
 }

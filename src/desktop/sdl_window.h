@@ -8,8 +8,7 @@
 // one the player did not open takes no keyboard focus. On a high-density desktop the model's pixels
 // are logical ones, each shown as an N x N block of the real window's device pixels. The window keeps
 // no picture of itself: the X server (or SDL's window surface) keeps what it was sent, and each
-// change is painted a strip at a time and sent at once. The windows take turns painting
-// (picture_turns.h).
+// change is painted a strip at a time and sent at once.
 #pragma once
 #include <SDL.h>
 
@@ -19,7 +18,6 @@
 
 #include "app/window.h"
 #include "desktop/desktop_scale.h"
-#include "desktop/picture_turns.h"
 #include "desktop/x11_desktop.h"
 #include "desktop/x11_picture_upload.h"
 #include "paint/frame.h"
@@ -28,7 +26,7 @@ namespace skid {
 
 class SdlWindow final : public WindowHost {
  public:
-  explicit SdlWindow(PictureTurns& turns) : turns_(turns) {}
+  SdlWindow() = default;
   ~SdlWindow() override;
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
@@ -93,7 +91,6 @@ class SdlWindow final : public WindowHost {
   void fill(const Rect& device, uint32_t pixel);
   Place onDesktop(const Place& logical) const;
 
-  PictureTurns& turns_;
   Window* model_ = nullptr;
   SDL_Window* window_ = nullptr;
   Focus focus_ = Focus::Takes;
