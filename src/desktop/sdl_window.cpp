@@ -426,21 +426,21 @@ void SdlWindow::show(const std::vector<Rect>& areas) {
 void SdlWindow::showArea(const Rect& device) {
   if (scale_.n == 1)
     return frame_.paintStrips(*model_, device, Frame::kStripPixels,
-                              [this](const uint32_t* pixels, const Rect& part) { put(pixels, size_t(part.w), part); });
+                              [this](const uint32_t* pixels, const Rect& part) { put(pixels, part); });
   std::vector<uint32_t> enlarged;
   frame_.paintStrips(*model_, logicalUnder(scale_, device), Frame::kStripPixels / (int64_t(scale_.n) * scale_.n),
                      [&](const uint32_t* pixels, const Rect& part) {
                        const Rect rows = scale_.toDevice(part).intersect(device);
                        enlarged.resize(size_t(rows.w * rows.h));
                        enlarge(pixels, size_t(part.w), scale_, rows, enlarged.data(), size_t(rows.w));
-                       put(enlarged.data(), size_t(rows.w), rows);
+                       put(enlarged.data(), rows);
                      });
 }
 
-void SdlWindow::put(const uint32_t* pixels, size_t stride, const Rect& d) {
-  if (upload_) return upload_->put(pixels, stride, d);
+void SdlWindow::put(const uint32_t* pixels, const Rect& d) {
+  if (upload_) return upload_->put(pixels, d);
   auto* target = static_cast<uint8_t*>(surface_->pixels) + d.y * surface_->pitch + d.x * surface_->format->BytesPerPixel;
-  SDL_ConvertPixels(int(d.w), int(d.h), SDL_PIXELFORMAT_ARGB8888, pixels, int(stride * sizeof(uint32_t)),
+  SDL_ConvertPixels(int(d.w), int(d.h), SDL_PIXELFORMAT_ARGB8888, pixels, int(d.w * int64_t(sizeof(uint32_t))),
                     surface_->format->format, target, surface_->pitch);
 }
 

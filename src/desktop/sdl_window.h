@@ -87,7 +87,7 @@ class SdlWindow final : public WindowHost {
   void tellModel(WindowState state);
   void show(const std::vector<Rect>& areas);
   void showArea(const Rect& device);
-  void put(const uint32_t* pixels, size_t stride, const Rect& device);
+  void put(const uint32_t* pixels, const Rect& device);
   void fill(const Rect& device, uint32_t pixel);
   Place onDesktop(const Place& logical) const;
 

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <utility>
-#include <vector>
 
 #include "desktop/x11_xrgb_image.h"
 
@@ -48,25 +47,11 @@ X11ShmRing* X11PictureUpload::ring() const {
   return ring_.get();
 }
 
-// Xlib sends rows that lie one after another straight from our memory. The rows of an area
-// narrower than the picture it would first copy into a scratch buffer of its own, which it keeps
-// as long as the display stays open (256 KB once an area is large): they are copied into a strip of
-// ours instead, one below glibc's threshold for a mapping of its own (128 KiB).
-constexpr int64_t kStripPixels = 16 * 1024;
-
-void X11PictureUpload::put(const uint32_t* pixels, size_t stride, const Rect& area) const {
+void X11PictureUpload::put(const uint32_t* pixels, const Rect& area) const {
   // A background goes over the connection: attaching the ring would delay the window's first picture.
   if (target_ == window_ && area.w * area.h <= X11ShmRing::kLargestPicture)
-    if (X11ShmRing* shared = ring()) return shared->put(target_, gc_, pixels, stride, area);
-  if (stride == size_t(area.w)) return send(pixels, area);
-  const int64_t rows = std::max<int64_t>(1, kStripPixels / area.w);
-  std::vector<uint32_t> strip(size_t(std::min(rows, area.h) * area.w));
-  for (int64_t y = 0; y < area.h; y += rows) {
-    const Rect part{area.x, area.y + y, area.w, std::min(rows, area.h - y)};
-    for (int64_t row = 0; row < part.h; ++row)
-      std::copy_n(pixels + size_t(y + row) * stride, area.w, strip.data() + row * area.w);
-    send(strip.data(), part);
-  }
+    if (X11ShmRing* shared = ring()) return shared->put(target_, gc_, pixels, area);
+  send(pixels, area);
 }
 
 // Xlib splits what exceeds one request.

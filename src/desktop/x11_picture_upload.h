@@ -1,8 +1,8 @@
 // Showing a window's picture on an X11 desktop straight from the game's own memory. SDL's window
 // surface would keep a second copy of every window, as large as the window, in X shared memory, and
-// SDL 2.26 cannot free it while the window lives; sent this way, a window's pixels exist once in
-// the game, and a hidden window needs none. The small areas a frame changes go through a small ring
-// of shared memory where the server allows (x11_shm_ring.h), large ones over the connection.
+// SDL 2.26 cannot free it while the window lives; sent this way, the game holds none of a window's
+// pixels beyond the strip being sent. Strips go through a small ring of shared memory where the
+// server allows (x11_shm_ring.h), else over the connection.
 #pragma once
 #include <SDL.h>
 
@@ -27,9 +27,9 @@ class X11PictureUpload {
   X11PictureUpload(const X11PictureUpload&) = delete;
   X11PictureUpload& operator=(const X11PictureUpload&) = delete;
 
-  // Sends `area` of the window (device pixels); `pixels` holds its top-left pixel, and rows lie
-  // `stride` pixels apart. The pixels may be reused as soon as this returns.
-  void put(const uint32_t* pixels, size_t stride, const Rect& area) const;
+  // Sends `area` of the window (device pixels) from `pixels`, its rows one after another. The
+  // pixels may be reused as soon as this returns.
+  void put(const uint32_t* pixels, const Rect& area) const;
   void fill(const Rect& area, uint32_t pixel) const;
   // Hands what was sent to the server, without waiting for it.
   void flush() const;

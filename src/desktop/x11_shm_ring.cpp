@@ -92,10 +92,9 @@ uint32_t* X11ShmRing::claim(int64_t count) {
   return reinterpret_cast<uint32_t*>(segment_->info.shmaddr) + stretch.begin;
 }
 
-void X11ShmRing::put(unsigned long target, GC gc, const uint32_t* pixels, size_t stride, const Rect& area) {
+void X11ShmRing::put(unsigned long target, GC gc, const uint32_t* pixels, const Rect& area) {
   uint32_t* stretch = claim(area.w * area.h);
-  for (int64_t row = 0; row < area.h; ++row)
-    std::memcpy(stretch + row * area.w, pixels + size_t(row) * stride, size_t(area.w) * sizeof(uint32_t));
+  std::memcpy(stretch, pixels, size_t(area.w * area.h) * sizeof(uint32_t));
   XImage image = xrgbImage(stretch, area.w, area.h);
   image.obdata = reinterpret_cast<char*>(&segment_->info);
   XShmPutImage(display_, target, gc, &image, 0, 0, int(area.x), int(area.y), unsigned(area.w), unsigned(area.h), False);

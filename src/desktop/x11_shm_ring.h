@@ -22,8 +22,8 @@ class X11ShmRing {
  public:
   // 128 KiB: some six frames of a race.
   static constexpr int64_t kPixels = 32 * 1024;
-  // The largest picture the ring takes. Larger ones (a whole window, shown rarely) go over the
-  // connection, where waiting for the server in the middle of one would cost more than it saves.
+  // The largest picture the ring takes: the painter's strips (Frame::kStripPixels) fit, two to a
+  // turn of the ring. Larger ones go over the connection.
   static constexpr int64_t kLargestPicture = kPixels / 2;
 
   // None when the server cannot read the game's memory: no MIT-SHM, a server on another machine or
@@ -33,10 +33,10 @@ class X11ShmRing {
   X11ShmRing(const X11ShmRing&) = delete;
   X11ShmRing& operator=(const X11ShmRing&) = delete;
 
-  // Asks the server to draw `area` (at most kLargestPicture pixels) of `target` from `pixels`,
-  // whose rows lie `stride` pixels apart. The pixels may be reused as soon as this returns; the
-  // request waits in Xlib's buffer for the next flush.
-  void put(unsigned long target, _XGC* gc, const uint32_t* pixels, size_t stride, const Rect& area);
+  // Asks the server to draw `area` (at most kLargestPicture pixels) of `target` from `pixels`, its
+  // rows one after another. The pixels may be reused as soon as this returns; the request waits in
+  // Xlib's buffer for the next flush.
+  void put(unsigned long target, _XGC* gc, const uint32_t* pixels, const Rect& area);
 
  private:
   struct Segment;  // Xlib's description of the segment, which Xlib's headers define
