@@ -13,3 +13,14 @@ main_window() { xdotool search --name '^Skidmoor$' 2>/dev/null | head -n 1; }
 # The main window is WxH: the size a maximized one takes on a screen without a manager.
 main_window_sized() { id=$(main_window) && [ -n "$id" ] && [ "$(xwininfo -id "$id" |
   awk '/Width:/{w=$NF} /Height:/{h=$NF} END{print w "x" h}')" = "$1" ]; }
+
+# Closes the game (its process: $pid) through its main window's close box, which the program $1
+# presses, and waits for it to end: with status 0, or the caller's fail.
+closed_through_close_box() {
+  "$1" "$(main_window)" || fail "could not ask the window to close"
+  await sh -c "! kill -0 $pid 2>/dev/null" || fail "the close box did not end the game"
+  wait "$pid"
+  code=$?
+  pid=
+  [ "$code" -eq 0 ] || fail "the game ended with status $code"
+}

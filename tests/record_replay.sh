@@ -38,12 +38,7 @@ xdotool keyup Insert
 xdotool key Tab key space          # the first stop is a button: Space presses it
 hold Insert 10
 sleep 0.5
-"$close" "$(main_window)" || fail "could not ask the window to close"
-await sh -c "! kill -0 $pid 2>/dev/null" || fail "the close box did not end the game"
-wait "$pid"
-code=$?
-pid=
-[ "$code" -eq 0 ] || fail "exit code $code while recording"
+closed_through_close_box "$close"
 
 grep -q '^keydown ctrl+Insert$' "$work/session.scn" || fail "the recording holds no Ctrl+Insert"
 grep -q '^close$' "$work/session.scn" || fail "the recording does not end with the close box"

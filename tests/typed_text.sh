@@ -38,12 +38,7 @@ sleep 0.3
 xdotool type --delay 60 "Carx"
 xdotool key --delay 60 BackSpace dead_acute e dead_acute c ISO_Level3_Shift+5
 sleep 0.5
-"$close" "$(main_window)" || fail "could not ask the window to close"
-await sh -c "! kill -0 $pid 2>/dev/null" || fail "the close box did not end the game"
-wait "$pid"
-code=$?
-pid=
-[ "$code" -eq 0 ] || fail "exit code $code while recording"
+closed_through_close_box "$close"
 
 echo 'expect Edit1.Text == "Caréć€"' >> "$work/session.scn"
 "$sim" --data . "$work/session.scn" 2>"$work/why" || fail "the field did not get the typed text: $(cat "$work/why")"

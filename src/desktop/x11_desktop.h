@@ -72,7 +72,7 @@ class X11Desktop {
   // message over a second connection to its newest window (the scaling window), and when that
   // window is destroyed at exit before the X server handles the message, closing that connection
   // ends the program with an X error (BadWindow on X_SendEvent).
-  bool waitForInput(int64_t deadlineNs, bool talked, Wake wake = Wake::OnInput) const;
+  bool waitForInput(int64_t deadlineNs, bool talked, Wake wake) const;
 
   // The keyboard's auto-repeat as the X server sets it; empty without X11.
   std::optional<KeyRepeat> keyRepeat() const;
