@@ -55,11 +55,14 @@ TEST_F(Painter, TransparentPicturePixelsShowWhatLiesBeneath) {
   auto icon = std::make_shared<Pixmap>(32, 32, kRed);
   for (int y = 0; y < 32; ++y)
     for (int x = 16; x < 32; ++x) icon->at(x, y) = kClear;  // the right half is the mask
+  icon->at(5, 3) = 0x80FF0000u;  // half clear, in a row of opaque and clear pixels
   sprite("I", &p, 10, 10, 33, 33, icon);
 
   const Pixmap shot = paintWindow(window);
   EXPECT_EQ(shot.at(10 + 3, 10 + 3), kRed);
   EXPECT_EQ(shot.at(10 + 20, 10 + 3), kBlue);
+  EXPECT_EQ(shot.at(10 + 5, 10 + 3), 0xFF80007Fu) << "half the red over half the blue";
+  EXPECT_EQ(shot.at(10 + 6, 10 + 3), kRed);
 }
 
 TEST_F(Painter, ASpriteShowsItsPictureUnscaledFromItsCornerClippedToItsBounds) {

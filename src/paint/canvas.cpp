@@ -80,17 +80,25 @@ void Canvas::checker(const Rect& r, uint32_t a, uint32_t b) const {
   }
 }
 
+// Most pictures are icons, each pixel of them opaque or clear. A row takes those without a branch a
+// pixel, which the compiler makes vector instructions of; only a row that holds partly clear pixels
+// is gone over again to blend them, where the first pass left what lies beneath.
 void Canvas::picture(const Pixmap& p, int64_t x, int64_t y) const {
   const Rect c = clip_.intersect({x, y, p.width, p.height});
   if (c.empty()) return;
   for (int64_t py = c.y; py < c.bottom(); ++py) {
     const uint32_t* src = p.pixels.data() + (py - y) * p.width + (c.x - x);
     uint32_t* dst = at(c.x, py);
+    uint32_t partial = 0;  // not 0 once a pixel is neither opaque nor clear
     for (int64_t i = 0; i < c.w; ++i) {
       const uint32_t s = src[i], a = s >> 24;
-      if (a == 255) dst[i] = s;
-      else if (a) dst[i] = blend(dst[i], s, a);
+      const uint32_t opaque = a == 255 ? ~0u : 0u;
+      dst[i] = (s & opaque) | (dst[i] & ~opaque);
+      partial |= (a + 1) & 0xFE;
     }
+    if (partial == 0) continue;
+    for (int64_t i = 0; i < c.w; ++i)
+      if (const uint32_t s = src[i], a = s >> 24; a - 1 < 254) dst[i] = blend(dst[i], s, a);
   }
 }
 
