@@ -11,7 +11,7 @@ const char* kindName(Kind k) {
 }
 
 Control::Control(Window& window, Kind kind, std::string name)
-    : window_(window), kind_(kind), name_(std::move(name)), changed_(window.countControlChange()) {}
+    : kind_(kind), changed_(window.countControlChange()), window_(window), name_(std::move(name)) {}
 
 void Control::setParent(Control* parent) {
   parent_ = parent;

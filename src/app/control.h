@@ -19,7 +19,7 @@ enum class Kind : uint8_t {
 
 const char* kindName(Kind k);
 
-class Control {
+class alignas(64) Control {
  public:
   Control(Window& window, Kind kind, std::string name);
   virtual ~Control() = default;
@@ -113,20 +113,24 @@ class Control {
   bool changeShows(bool self) const;
   void markWindow();
 
-  Window& window_;
+  // What the painter reads of every control at every frame, in the object's first cache line (the
+  // class is aligned to one): between two ticks the caches go cold, and the walk over a few hundred
+  // controls then cost a miss or two more for each.
   Kind kind_;
-  std::string name_;
-  Control* parent_ = nullptr;
-  std::vector<Control*> children_;
-  int32_t left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool visible_ = true;
   bool enabled_ = true;
+  int32_t left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  uint32_t formIndex_ = 0;
+  uint64_t changed_;
+  std::vector<Control*> children_;
+
+  Window& window_;
+  Control* parent_ = nullptr;
+  std::string name_;
   std::string text_;
   Color color_ = colors::BtnFace;
   TextStyle style_;
   Handler onClick_;
-  size_t formIndex_ = 0;
-  uint64_t changed_;
   mutable uint64_t coverChecked_ = ~uint64_t(0);  // the layout version coveredWhole() last looked at
   mutable bool covered_ = false;
 };

@@ -38,7 +38,7 @@ class Window {
   template <class T>
   T& add(std::unique_ptr<T> control, Control* parent) {
     T& ref = *control;
-    control->formIndex_ = all_.size();
+    control->formIndex_ = uint32_t(all_.size());
     control->setParent(parent);
     if (!parent) {
       top_.push_back(control.get());
