@@ -24,11 +24,15 @@ export HOME=$work XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/config XDG_CAC
 # A sanitizer build reports the leaks it was told to pass over: the game is to print nothing.
 [ -n "$LSAN_OPTIONS" ] && export LSAN_OPTIONS="$LSAN_OPTIONS:print_suppressions=0"
 
+# The desktop runs in a process group of its own: its session bus, and what that bus started, go
+# with it, where ending the first process alone (dbus-run-session) left them running.
+stop_desktop() { [ -n "$desktop_pid" ] && kill -- "-$desktop_pid" 2>/dev/null; }
+
 fail() {
   echo "desktop matrix ($desktop): $*" >&2
   [ -n "$watcher" ] && kill "$watcher" 2>/dev/null
   [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  [ -n "$desktop_pid" ] && kill "$desktop_pid" 2>/dev/null
+  stop_desktop
   rm -rf "$work"
   exit 1
 }
@@ -64,7 +68,7 @@ panel_drawn() {
 xwayland_display() { sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log"; }
 
 if [ -n "$start" ]; then
-  $start >"$work/desktop.log" 2>&1 &
+  setsid $start >"$work/desktop.log" 2>&1 &
   desktop_pid=$!
 fi
 case $desktop in
@@ -194,6 +198,6 @@ status=$?
 pid=
 [ "$status" -eq 0 ] || fail "exit status $status after closing ($closing)"
 [ -s "$work/errors" ] && fail "the game printed: $(head -c 600 "$work/errors")"
-[ -n "$desktop_pid" ] && kill "$desktop_pid" 2>/dev/null
+stop_desktop
 rm -rf "$work"
 echo "desktop matrix ($desktop): ok"
