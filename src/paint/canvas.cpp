@@ -13,6 +13,10 @@ uint32_t blend(uint32_t dst, uint32_t src, uint32_t a) {
   return 0xFF000000u | rb | g;
 }
 
+// Not 0 for an alpha of 1 to 254: a pixel neither opaque nor clear. Arithmetic rather than a
+// comparison, so that a loop can gather it over a row in vector instructions.
+uint32_t partlyClear(uint32_t a) { return (a + 1) & 0xFE; }
+
 }  // namespace
 
 uint32_t pixelOf(Color c) {
@@ -89,16 +93,16 @@ void Canvas::picture(const Pixmap& p, int64_t x, int64_t y) const {
   for (int64_t py = c.y; py < c.bottom(); ++py) {
     const uint32_t* src = p.pixels.data() + (py - y) * p.width + (c.x - x);
     uint32_t* dst = at(c.x, py);
-    uint32_t partial = 0;  // not 0 once a pixel is neither opaque nor clear
+    uint32_t partial = 0;
     for (int64_t i = 0; i < c.w; ++i) {
       const uint32_t s = src[i], a = s >> 24;
       const uint32_t opaque = a == 255 ? ~0u : 0u;
       dst[i] = (s & opaque) | (dst[i] & ~opaque);
-      partial |= (a + 1) & 0xFE;
+      partial |= partlyClear(a);
     }
     if (partial == 0) continue;
     for (int64_t i = 0; i < c.w; ++i)
-      if (const uint32_t s = src[i], a = s >> 24; a - 1 < 254) dst[i] = blend(dst[i], s, a);
+      if (const uint32_t s = src[i], a = s >> 24; partlyClear(a)) dst[i] = blend(dst[i], s, a);
   }
 }
 
